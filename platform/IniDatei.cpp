@@ -1,0 +1,154 @@
+#include "IniDatei.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "Dateien.h"
+#include "Fehler.h"
+
+namespace plattform {
+namespace {
+
+std::string Getrimmt(const std::string& s) {
+    std::size_t a = 0, e = s.size();
+    while (a < e && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (e > a && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(a, e - a);
+}
+
+bool GleichOhneFall(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::vector<std::string> Zeilen(const std::string& text) {
+    std::vector<std::string> z;
+    std::string aktuell;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            z.push_back(aktuell);
+            aktuell.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            aktuell += c;
+        }
+    }
+    if (!aktuell.empty()) z.push_back(aktuell);
+    return z;
+}
+
+bool IstSektion(const std::string& zeile, std::string& name) {
+    std::string t = Getrimmt(zeile);
+    if (t.size() < 2 || t.front() != '[') return false;
+    std::size_t zu = t.find(']');
+    if (zu == std::string::npos) return false;
+    name = Getrimmt(t.substr(1, zu - 1));
+    return true;
+}
+
+bool IstSchluessel(const std::string& zeile, std::string& name, std::string& wert) {
+    std::size_t gleich = zeile.find('=');
+    if (gleich == std::string::npos) return false;
+    name = Getrimmt(zeile.substr(0, gleich));
+    wert = Getrimmt(zeile.substr(gleich + 1));
+    return !name.empty() && name[0] != ';';
+}
+
+}  // namespace
+
+std::string TextIniSchreibFehler(const std::string& pfad) {
+    return "nach " + pfad + " kann nicht geschrieben werden";
+}
+
+std::string TIniDatei::LiesString(const std::string& sektion, const std::string& schluessel,
+                                  const std::string& vorgabe) const {
+    if (!DateiExistiert(pfad_)) return vorgabe;
+    std::string text;
+    try {
+        text = LiesDatei(pfad_);
+    } catch (const Ausnahme&) {
+        return vorgabe;
+    }
+    bool drin = false;
+    for (const std::string& z : Zeilen(text)) {
+        std::string name, wert;
+        if (IstSektion(z, name)) { drin = GleichOhneFall(name, sektion); continue; }
+        if (drin && IstSchluessel(z, name, wert) && GleichOhneFall(name, schluessel)) {
+            // a value in quotes is given without them
+            if (wert.size() >= 2 && ((wert.front() == '"' && wert.back() == '"') ||
+                                     (wert.front() == '\'' && wert.back() == '\'')))
+                wert = wert.substr(1, wert.size() - 2);
+            return wert;
+        }
+    }
+    return vorgabe;
+}
+
+int TIniDatei::LiesInteger(const std::string& sektion, const std::string& schluessel, int vorgabe) const {
+    std::string s = LiesString(sektion, schluessel, "");
+    if (s.empty()) return vorgabe;
+    const char* anfang = s.c_str();
+    char* ende = nullptr;
+    errno = 0;
+    long long v = std::strtoll(anfang, &ende, 10);
+    if (ende == anfang || *ende != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return vorgabe;
+    return static_cast<int>(v);
+}
+
+void TIniDatei::SchreibString(const std::string& sektion, const std::string& schluessel,
+                              const std::string& wert) {
+    std::vector<std::string> z;
+    if (DateiExistiert(pfad_)) {
+        try {
+            z = Zeilen(LiesDatei(pfad_));
+        } catch (const Ausnahme&) {
+            throw EIniFehler(TextIniSchreibFehler(pfad_));
+        }
+    }
+    const std::string neu = schluessel + "=" + wert;
+    long sektionsZeile = -1, letzteZeile = -1;
+    bool erledigt = false;
+    for (std::size_t i = 0; i < z.size() && !erledigt; ++i) {
+        std::string name, w;
+        if (IstSektion(z[i], name)) {
+            if (sektionsZeile >= 0) break;  // end of our section
+            if (GleichOhneFall(name, sektion)) { sektionsZeile = static_cast<long>(i); letzteZeile = sektionsZeile; }
+            continue;
+        }
+        if (sektionsZeile < 0) continue;
+        if (!Getrimmt(z[i]).empty()) letzteZeile = static_cast<long>(i);
+        if (IstSchluessel(z[i], name, w) && GleichOhneFall(name, schluessel)) {
+            z[i] = neu;
+            erledigt = true;
+        }
+    }
+    if (!erledigt) {
+        if (sektionsZeile >= 0) {
+            z.insert(z.begin() + letzteZeile + 1, neu);
+        } else {
+            if (!z.empty() && !Getrimmt(z.back()).empty()) z.push_back("");
+            z.push_back("[" + sektion + "]");
+            z.push_back(neu);
+        }
+    }
+    std::string text;
+    for (const std::string& zeile : z) text += zeile + "\r\n";
+    try {
+        SchreibDatei(pfad_, text);
+    } catch (const Ausnahme&) {
+        throw EIniFehler(TextIniSchreibFehler(pfad_));
+    }
+}
+
+void TIniDatei::SchreibInteger(const std::string& sektion, const std::string& schluessel, int wert) {
+    SchreibString(sektion, schluessel, std::to_string(wert));
+}
+
+}  // namespace plattform

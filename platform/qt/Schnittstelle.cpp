@@ -1,0 +1,172 @@
+#include "Schnittstelle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QNetworkInterface>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "Anwendung.h"
+#include "Hilfe.h"
+#include "QtText.h"
+#include "Zeichensatz.h"
+
+namespace plattform {
+namespace {
+
+class TQtSchnittstelle : public TSchnittstelle {
+public:
+    int Nachricht(const std::string& text, const std::string& titel, TKnoepfe knoepfe,
+                  TSymbol symbol) override {
+        QMessageBox box;
+        box.setWindowTitle(ZuQ(titel));
+        box.setText(ZuQ(text));
+        switch (symbol) {
+            case TSymbol::Information: box.setIcon(QMessageBox::Information); break;
+            case TSymbol::Frage: box.setIcon(QMessageBox::Question); break;
+            case TSymbol::Warnung: box.setIcon(QMessageBox::Warning); break;
+            case TSymbol::Fehler: box.setIcon(QMessageBox::Critical); break;
+            case TSymbol::Keins: break;
+        }
+        QMessageBox::StandardButtons b = QMessageBox::Ok;
+        switch (knoepfe) {
+            case TKnoepfe::Ok: b = QMessageBox::Ok; break;
+            case TKnoepfe::OkAbbrechen: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+            case TKnoepfe::JaNein: b = QMessageBox::Yes | QMessageBox::No; break;
+            case TKnoepfe::JaNeinAbbrechen: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        }
+        box.setStandardButtons(b);
+        if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText("OK");
+        if (QAbstractButton* ab = box.button(QMessageBox::Cancel)) ab->setText("Abbrechen");
+        if (QAbstractButton* ja = box.button(QMessageBox::Yes)) ja->setText("&Ja");
+        if (QAbstractButton* nein = box.button(QMessageBox::No)) nein->setText("&Nein");
+        switch (box.exec()) {
+            case QMessageBox::Ok: return IdOk;
+            case QMessageBox::Yes: return IdJa;
+            case QMessageBox::No: return IdNein;
+            default: return IdAbbrechen;
+        }
+    }
+
+    bool DateiDialog(const TDateiDialog& d, std::string& gewaehlt) override {
+        // "Description|*.ext|..." becomes "Description (*.ext);;..."
+        QStringList teile = ZuQ(d.Filter).split('|');
+        QStringList filter;
+        for (int i = 0; i + 1 < teile.size(); i += 2)
+            filter << teile[i] + " (" + QString(teile[i + 1]).replace(';', ' ') + ")";
+        QFileDialog dialog(QApplication::activeWindow());
+        dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+        if (!d.Titel.empty()) dialog.setWindowTitle(ZuQ(d.Titel));
+        dialog.setNameFilters(filter);
+        dialog.setDefaultSuffix(ZuQ(d.Standardendung));
+        if (!d.Verzeichnis.empty()) dialog.setDirectory(ZuQ(d.Verzeichnis));
+        if (d.Speichern) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        } else {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::AnyFile);  // the typed name is not checked
+        }
+        if (!d.Dateiname.empty()) dialog.selectFile(ZuQ(d.Dateiname));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+        gewaehlt = VonQ(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+        return true;
+    }
+
+    void OeffneAdresse(const std::string& adresse) override {
+        QDesktopServices::openUrl(QUrl(ZuQ(adresse)));
+    }
+
+    void HilfeZeigen(const std::string& datei, const std::string& sprungId) override {
+        HilfeViewerZeigen(datei, sprungId);
+    }
+    void HilfeBeenden() override { HilfeViewerBeenden(); }
+
+    bool InternetVerbunden() override {
+        for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+            auto f = i.flags();
+            if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning) ||
+                (f & QNetworkInterface::IsLoopBack))
+                continue;
+            for (const QNetworkAddressEntry& e : i.addressEntries())
+                if (!e.ip().isLoopback() && !e.ip().isLinkLocal()) return true;
+        }
+        return false;
+    }
+};
+
+TSchnittstelle* Ersatz = nullptr;
+
+TSchnittstelle& Vorgabe() {
+    static std::unique_ptr<TSchnittstelle> vorgabe = [] {
+        const char* p = std::getenv("HALVORA_SEAM_PROTOKOLL");
+        if (p && *p) return std::unique_ptr<TSchnittstelle>(new TProtokollSchnittstelle(p));
+        return std::unique_ptr<TSchnittstelle>(new TQtSchnittstelle());
+    }();
+    return *vorgabe;
+}
+
+std::string Maskiert(const std::string& cp1252) {
+    std::string s;
+    for (char c : Cp1252ZuUtf8(cp1252)) {
+        if (c == '\r') s += "\\r";
+        else if (c == '\n') s += "\\n";
+        else if (c == '\t') s += "\\t";
+        else s += c;
+    }
+    return s;
+}
+
+}  // namespace
+
+TSchnittstelle& Schnittstelle() { return Ersatz ? *Ersatz : Vorgabe(); }
+void SetzeSchnittstelle(TSchnittstelle* ersatz) { Ersatz = ersatz; }
+
+void TProtokollSchnittstelle::Zeile(const std::string& zeile) {
+    if (FILE* f = std::fopen(datei_.c_str(), "ab")) {
+        std::fwrite(zeile.data(), 1, zeile.size(), f);
+        std::fputc('\n', f);
+        std::fclose(f);
+    }
+}
+
+int TProtokollSchnittstelle::Nachricht(const std::string& text, const std::string& titel, TKnoepfe,
+                                       TSymbol) {
+    Zeile("NACHRICHT\t" + Maskiert(titel) + "\t" + Maskiert(text));
+    const char* a = std::getenv("HALVORA_SEAM_ANTWORT");
+    return a && *a ? std::atoi(a) : IdOk;
+}
+
+bool TProtokollSchnittstelle::DateiDialog(const TDateiDialog& d, std::string& gewaehlt) {
+    Zeile(std::string("DATEIDIALOG\t") + (d.Speichern ? "SPEICHERN" : "OEFFNEN") + "\t" +
+          Maskiert(d.Dateiname));
+    const char* p = std::getenv("HALVORA_SEAM_DATEI");
+    if (!p || !*p) return false;
+    gewaehlt = Utf8ZuCp1252(p);
+    return true;
+}
+
+void TProtokollSchnittstelle::OeffneAdresse(const std::string& adresse) {
+    Zeile("ADRESSE\t" + Maskiert(adresse));
+}
+
+void TProtokollSchnittstelle::HilfeZeigen(const std::string& datei, const std::string& sprungId) {
+    Zeile("HILFE\t" + Maskiert(datei) + "\t" + Maskiert(sprungId));
+}
+
+void TProtokollSchnittstelle::HilfeBeenden() { Zeile("HILFEENDE"); }
+
+bool TProtokollSchnittstelle::InternetVerbunden() {
+    Zeile("VERBINDUNG");
+    const char* o = std::getenv("HALVORA_SEAM_ONLINE");
+    return !(o && std::string(o) == "0");
+}
+
+}  // namespace plattform
