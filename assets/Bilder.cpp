@@ -1,0 +1,19 @@
+#include "Bilder.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace bilder {
+
+QImage Bild(const QString& resource) {
+    QSvgRenderer svg(resource);
+    if (!svg.isValid()) return QImage();
+    QSize groesse = svg.defaultSize();
+    QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    svg.render(&maler, QRectF(QPointF(0, 0), QSizeF(groesse)));
+    return bild;
+}
+
+}  // namespace bilder
