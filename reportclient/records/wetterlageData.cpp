@@ -1,0 +1,7 @@
+#include "wetterlageData.h"
+
+namespace kaltmere {
+
+TWetterlage Wetterlage{};
+
+}  // namespace kaltmere
