@@ -1,0 +1,466 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QShowEvent>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+
+#include "Anwendung.h"
+#include "Assistenten.h"
+#include "Bibliothek.h"
+#include "Bilder.h"
+#include "Dateien.h"
+#include "Einstellungen.h"
+#include "Fehler.h"
+#include "IniDatei.h"
+#include "QtText.h"
+#include "Schnittstelle.h"
+#include "Systempfade.h"
+#include "Unit2.h"
+#include "Unit5.h"
+#include "Zeichensatz.h"
+
+namespace halvora {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const QColor Silber(192, 192, 192);
+const char* const WetterlageFilter = "Wetterlagedatei|*.wtr";
+
+// Paths are native (UTF-8) bytes; texts for the user and the seam are Windows-1252.
+std::string AlsText(const std::string& pfad) { return plattform::Utf8ZuCp1252(pfad); }
+std::string AlsPfad(const std::string& text) { return plattform::Cp1252ZuUtf8(text); }
+
+std::string VollerPfad(const std::string& pfad) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(pfad, ec);
+    return ec ? pfad : p.lexically_normal().string();
+}
+
+// An SVG picture made opaque on the window colour, as a bitmap would be.
+QImage Bitmap(const QString& resource, int breite, int hoehe) {
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.fill(Silber);
+    QPainter p(&bild);
+    p.drawImage(0, 0, bilder::Bild(resource));
+    return bild;
+}
+
+void Meldung(const std::string& text) {
+    plattform::Schnittstelle().Nachricht(text, plattform::Anwendung().Titel(), plattform::TKnoepfe::Ok,
+                                         plattform::TSymbol::Keins);
+}
+
+QFont Schrift(int pixel, bool fett = false, bool unterstrichen = false) {
+    QFont f("Liberation Sans");
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    f.setUnderline(unterstrichen);
+    return f;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
+    Argumente = QCoreApplication::arguments();
+    ErstelleSteuerelemente();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::ErstelleSteuerelemente() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle("halvora 1.5 (KOLVANE)");
+    setWindowIcon(QIcon(bilder::Pixmap(":/halvora/programm.svg")));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Silber);
+    pal.setColor(QPalette::Button, Silber);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(Schrift(11));
+    setFixedSize(500, 220);
+    setMouseTracking(true);
+
+    Image1 = Bitmap(":/halvora/leiste.svg", 420, 180);
+    Image2 = Bitmap(":/halvora/symbole.svg", 490, 70);
+
+    // Banner with version, pointer to the about box and the home-page link.
+    Image4 = new TKlickLabel(this);
+    Image4->setGeometry(100, 0, 300, 120);
+    Image4->setPixmap(bilder::Pixmap(":/halvora/banner.svg"));
+    Image4->OnClick = [this] { SpeedButton1Click(); };
+
+    Label2 = new QLabel("Version 1.5", this);
+    Label2->setFont(Schrift(11, true));
+    Label2->move(296, 60);
+    Label2->adjustSize();
+
+    Label3 = new QLabel("Mehr Informationen unter Info...", this);
+    Label3->move(200, 92);
+    Label3->adjustSize();
+
+    Label1 = new TKlickLabel(plattform::ZuQ(einstellungen::ProduktHostName()), this);
+    Label1->setFont(Schrift(11, true, true));
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->move(216, 104);
+    Label1->adjustSize();
+    Label1->OnClick = [this] { Label1Click(); };
+
+    auto knopf = [this](int links, const char* bild, const char* hinweis) {
+        auto* b = new QToolButton(this);
+        b->setGeometry(links, 96, 24, 24);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        if (bild) {
+            b->setIcon(QIcon(bilder::Pixmap(bild)));
+            b->setIconSize(QSize(24, 24));
+        }
+        if (hinweis) b->setToolTip(hinweis);
+        return b;
+    };
+    SpeedButton3 = knopf(428, nullptr, nullptr);
+    SpeedButton3->setVisible(false);
+    SpeedButton1 = knopf(452, ":/halvora/knopf_info.svg", "Info...");
+    SpeedButton2 = knopf(476, ":/halvora/knopf_hilfe.svg", "Hilfe");
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+
+    // The picture menu.
+    Image3 = new QLabel(this);
+    Image3->setGeometry(0, 122, 500, 80);
+    Image3->setPixmap(bilder::Pixmap(":/halvora/rahmen.svg"));
+
+    PaintBox2 = new TPaintBox(this, 2, 126, 68, 70);
+    PaintBox1 = new TPaintBox(this, 71, 132, 420, 60);
+    PaintBox1->setMouseTracking(true);
+    PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
+    PaintBox1->OnMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
+    PaintBox1->OnMouseDown = [this](Qt::MouseButton k, int x, int y) { PaintBox1MouseDown(k, x, y); };
+    PaintBox1->OnMouseUp = [this](Qt::MouseButton k, int x, int y) { PaintBox1MouseUp(k, x, y); };
+
+    Panel1 = new QLabel(this);
+    Panel1->setGeometry(0, 203, 400, 17);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Panel1->setTextFormat(Qt::PlainText);
+
+    CheckBox1 = new QCheckBox("Textanleitung", this);
+    CheckBox1->setGeometry(404, 203, 89, 17);
+    CheckBox1->setFocusPolicy(Qt::TabFocus);
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+
+    for (QWidget* w : {static_cast<QWidget*>(Image3), static_cast<QWidget*>(PaintBox2),
+                       static_cast<QWidget*>(Image4), static_cast<QWidget*>(Panel1),
+                       static_cast<QWidget*>(CheckBox1)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+// ---------------------------------------------------------------- start-up
+
+void TForm1::FormCreate() {
+    // Each step on its own: one that fails is shown and the window still
+    // gets what it needs to work and to be closed.
+    plattform::TAnwendung& a = plattform::Anwendung();
+    a.Behandle([this] { IniRegistrierung(); });
+    a.Behandle([this] { FindPfad(); });
+    Zeichenpuffer = QImage(600, 800, QImage::Format_RGB32);
+    Zeichenpuffer.fill(Silber);
+    a.Behandle([this] { WetterlageCache(1); });
+    for (int i = 0; i < MenuePunkte; ++i) Rechtecke[i] = MenueRechteck(i + 1);
+    MausUeber = 0;
+    MausGedrueckt = 0;
+    MausLosgelassen = 0;
+    ZeichneOberflaeche();
+}
+
+void TForm1::IniRegistrierung() {
+    plattform::TIniDatei win(plattform::WindowsVerzeichnis() + "/win.ini");
+    win.SchreibString("KOLVANE", "HALVORA1PUNKT5", plattform::ProgrammVerzeichnis());
+    plattform::TIniDatei ini(plattform::ProgrammVerzeichnis() + "sysini.bmc");
+    int zaehler = ini.LiesInteger("ALLGEMEINES", "Counter", 0);
+    if (zaehler < std::numeric_limits<int>::max()) ++zaehler;
+    Startzaehler = zaehler;
+    ini.SchreibInteger("ALLGEMEINES", "Counter", Startzaehler);
+}
+
+void TForm1::FindPfad() { ProgrammPfad = plattform::ProgrammVerzeichnis(); }
+
+void TForm1::WetterlageCache(std::uint8_t modus) {
+    plattform::TSanduhr sanduhr;
+    const std::string pfad = plattform::ProgrammVerzeichnis() + "WetterLageCache.dat";
+    if (!plattform::DateiExistiert(pfad)) {
+        if (modus == 1) WetterlageVorgaben();
+        modus = 2;
+    }
+    if (modus == 1) {
+        try {
+            plattform::LiesBlock(pfad, &Wetterlage, sizeof Wetterlage);
+        } catch (...) {
+            // The record read at start-up stays usable: a cache that cannot be
+            // read leaves the defaults, never a half-filled record.
+            WetterlageVorgaben();
+            throw;
+        }
+    } else if (modus == 2) {
+        plattform::SchreibBlock(pfad, &Wetterlage, sizeof Wetterlage);
+    }
+}
+
+void TForm1::FormClose() { plattform::Anwendung().Behandle([this] { WetterlageCache(2); }); }
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    FormClose();
+    e->accept();
+    // Closing the main window ends the program, also while the help viewer is open.
+    plattform::Anwendung().Beenden();
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (gezeigt_) return;
+    gezeigt_ = true;
+    FormShow();
+}
+
+void TForm1::FormShow() {
+    plattform::Anwendung().Behandle([this] {
+        if (Argumente.size() < 2) return;
+        const std::string name = QFile::encodeName(Argumente[1]).toStdString();
+        if (!plattform::DateiExistiert(name)) {
+            Meldung("Kann " + AlsText(name) + " nicht finden!");
+            return;
+        }
+        if (!BefehlszeilenEndungGueltig(name)) return;
+        plattform::TSanduhr sanduhr;
+        plattform::LiesBlock(name, &Wetterlage, sizeof Wetterlage);
+    });
+}
+
+// ---------------------------------------------------------------- files
+
+bool TForm1::Button4Click() {
+    plattform::TDateiDialog d;
+    d.Speichern = false;
+    d.Filter = WetterlageFilter;
+    d.Standardendung = "wtr";
+    std::string gewaehlt;
+    if (!plattform::Schnittstelle().DateiDialog(d, gewaehlt)) return false;
+    const std::string pfad = VollerPfad(AlsPfad(gewaehlt));
+    plattform::TSanduhr sanduhr;
+    plattform::LiesBlock(pfad, &Wetterlage, sizeof Wetterlage);
+    return true;
+}
+
+bool TForm1::Button5Click() {
+    plattform::TDateiDialog d;
+    d.Speichern = true;
+    d.Filter = WetterlageFilter;
+    d.Standardendung = "wtr";
+    d.Dateiname = DateinameAusDatum(Wetterlage);
+    std::string gewaehlt;
+    if (!plattform::Schnittstelle().DateiDialog(d, gewaehlt)) return false;
+    const std::string pfad = VollerPfad(AlsPfad(gewaehlt));
+    plattform::TSanduhr sanduhr;
+    plattform::SchreibBlock(pfad, &Wetterlage, sizeof Wetterlage);
+    return true;
+}
+
+// ---------------------------------------------------------------- wizards
+
+void TForm1::RufeAssistent(const char* datei, const char* einsprung,
+                           const std::function<void(void*)>& aufruf) {
+    plattform::TSanduhr sanduhr;
+    const std::string pfad = ProgrammPfad + datei;
+    if (!plattform::DateiExistiert(pfad)) Meldung("Kann " + AlsText(pfad) + " nicht finden!");
+    plattform::TBibliothek bibliothek = plattform::LadeBibliothek(pfad);
+    if (!bibliothek) return;
+    // The error text is taken before the library is freed: the error object
+    // may belong to the library.
+    std::string fehler;
+    bool fehlgeschlagen = false;
+    if (void* adresse = plattform::HoleAdresse(bibliothek, einsprung)) {
+        try {
+            aufruf(adresse);
+        } catch (const std::exception& e) {
+            fehler = e.what();
+            fehlgeschlagen = true;
+        } catch (...) {
+            fehler = "Unbekannter Fehler in " + AlsText(pfad);
+            fehlgeschlagen = true;
+        }
+    }
+    plattform::GibBibliothekFrei(bibliothek);
+    if (fehlgeschlagen) throw plattform::Ausnahme(fehler);
+}
+
+bool TForm1::ErstellAssistentZeigen() {
+    TWetterlage kopie;
+    std::memcpy(&kopie, &Wetterlage, sizeof kopie);
+    kopie.Kennung.Setzen("NE");
+    RufeAssistent("ornel.dll", "ErstellAssistent", [&kopie](void* adresse) {
+        reinterpret_cast<TErstellAssistent>(adresse)(&Wetterlage, &kopie);
+    });
+    if (kopie.Kennung.Text() != "FE") return false;
+    std::memcpy(&Wetterlage, &kopie, sizeof Wetterlage);
+    return true;
+}
+
+void TForm1::PrognoseAssistentZeigen() {
+    RufeAssistent("tarrow.dll", "WetterPrognose",
+                  [](void* adresse) { reinterpret_cast<TWetterAssistent>(adresse)(&Wetterlage); });
+}
+
+void TForm1::BiowetterAssistentZeigen() {
+    RufeAssistent("semvik.dll", "BioWetter",
+                  [](void* adresse) { reinterpret_cast<TWetterAssistent>(adresse)(&Wetterlage); });
+}
+
+void TForm1::KaltmereAssistentZeigen() {
+    RufeAssistent("kaltmere.dll", "Kaltmere",
+                  [](void* adresse) { reinterpret_cast<TWetterAssistent>(adresse)(&Wetterlage); });
+}
+
+// ---------------------------------------------------------------- picture menu
+
+void TForm1::Kopiere(QImage& ziel, int zx, int zy, const QImage& quelle, int qx, int qy, int b, int h) {
+    QPainter p(&ziel);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(zx, zy), quelle, QRect(qx, qy, b, h));
+}
+
+void TForm1::PaintBox1Paint() {
+    imMalen_ = true;
+    ZeichneOberflaeche();
+    imMalen_ = false;
+}
+
+void TForm1::PaintBox1MouseMove(int x, int y) {
+    MausUeber = Treffer(Rechtecke, x, y);
+    ZeichneOberflaeche();
+}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton, int x, int y) {
+    MausGedrueckt = 0;
+    MausLosgelassen = 0;
+    MausGedrueckt = Treffer(Rechtecke, x, y);
+    ZeichneOberflaeche();
+}
+
+void TForm1::PaintBox1MouseUp(Qt::MouseButton, int x, int y) {
+    MausLosgelassen = Treffer(Rechtecke, x, y);
+    ZeichneOberflaeche();
+    if (MausLosgelassen == MausGedrueckt) plattform::Anwendung().Behandle([this] { Auswahl(); });
+    MausGedrueckt = 0;
+    MausLosgelassen = 0;
+}
+
+void TForm1::FormMouseMove() {
+    MausUeber = 0;
+    ZeichneOberflaeche();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent*) { FormMouseMove(); }
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
+    if (e->type() == QEvent::MouseMove) FormMouseMove();
+    return QWidget::eventFilter(objekt, e);
+}
+
+void TForm1::FormResize() {
+    // The client area keeps its size: height first, then width.
+    if (height() != 220) resize(width(), 220);
+    if (width() != 500) resize(500, height());
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    FormResize();
+}
+
+void TForm1::ZeichneOberflaeche() {
+    Kopiere(Zeichenpuffer, 0, 0, Image1, 0, 0, 420, 60);
+    auto zeile = [this](int punkt, int versatz) {
+        if (punkt < 1 || punkt > MenuePunkte) return;
+        const TTrefferRechteck& r = Rechtecke[punkt - 1];
+        Kopiere(Zeichenpuffer, r.Left, r.Top, Image1, r.Left, r.Top + versatz, r.Right - r.Left,
+                r.Bottom - r.Top);
+    };
+    if (MausUeber > 0) zeile(MausUeber, 60);
+    if (MausGedrueckt > 0) zeile(MausGedrueckt, 120);
+    if (MausLosgelassen > 0) zeile(MausLosgelassen, 60);
+    Kopiere(PaintBox1->Leinwand, 0, 0, Zeichenpuffer, 0, 0, 420, 60);
+    if (!imMalen_) PaintBox1->Zeige();
+    ZeichneSymbol();
+}
+
+void TForm1::ZeichneSymbol() {
+    // The strip holds cells 0..6; item 7 has none and shows the blank cell.
+    int zelle = MausUeber >= 1 && MausUeber <= 6 ? MausUeber : 0;
+    Kopiere(PaintBox2->Leinwand, 0, 0, Image2, 70 * zelle + 2, 0, 68, 70);
+    if (imMalen_) PaintBox2->update();
+    else PaintBox2->Zeige();
+    Panel1->setText(plattform::ZuQ(Statustext(MausUeber, Startzaehler)));
+}
+
+void TForm1::Auswahl() {
+    bool ergebnis = true;
+    switch (MausLosgelassen) {
+        case 1: ergebnis = ErstellAssistentZeigen(); break;
+        case 2: ergebnis = Button4Click(); break;
+        case 3: ergebnis = Button5Click(); break;
+        case 4: PrognoseAssistentZeigen(); break;
+        case 5: BiowetterAssistentZeigen(); break;
+        case 6: KaltmereAssistentZeigen(); break;
+        default: break;
+    }
+    if (MausLosgelassen >= 1 && MausLosgelassen <= 3 && !ergebnis) MausLosgelassen = 0;
+    if (CheckBox1->isChecked() && MausLosgelassen > 0) ContexHilfe();
+    if (MausLosgelassen == 7) {
+        plattform::Anwendung().Behandle([this] { WetterlageCache(2); });
+        plattform::Anwendung().Beenden();
+    }
+}
+
+// ---------------------------------------------------------------- help, links, about box
+
+void TForm1::SpeedButton1Click() {
+    if (Form5) Form5->ZeigeModal();
+}
+
+void TForm1::SpeedButton2Click() {
+    plattform::Anwendung().SetzeHilfeDatei(AlsText(ProgrammPfad) + "inhalt.hlp");
+    plattform::Anwendung().HilfeSprung("INHALT");
+}
+
+void TForm1::SpeedButton3Click() {}
+
+void TForm1::CheckBox1Click() {
+    if (CheckBox1->isChecked()) {
+        plattform::Anwendung().SetzeHilfeDatei(AlsText(ProgrammPfad) + "inhalt.hlp");
+        plattform::Anwendung().HilfeSprung("SFS");
+    } else {
+        plattform::Anwendung().HilfeBeenden();
+    }
+}
+
+void TForm1::ContexHilfe() { plattform::Anwendung().HilfeSprung(SprungId(MausLosgelassen)); }
+
+void TForm1::Label1Click() { plattform::Schnittstelle().OeffneAdresse(einstellungen::ProduktHomepage()); }
+
+}  // namespace halvora

@@ -1,0 +1,113 @@
+// The launcher's main window: start-up and shutdown, the cache file, the
+// weather-situation files, the wizard library calls, the picture menu, help
+// and the web link.
+#pragma once
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QStringList>
+#include <QToolButton>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Bildmenue.h"
+#include "Steuerelemente.h"
+
+namespace halvora {
+
+class TForm1 : public QWidget {
+public:
+    // Creates the controls, then runs FormCreate.
+    explicit TForm1(QWidget* eltern = nullptr);
+    ~TForm1() override;
+
+    // Start-up and shutdown.
+    void FormCreate();
+    void IniRegistrierung();
+    void FindPfad();
+    // 1 = load the current record from the cache file, 2 = store it there.
+    void WetterlageCache(std::uint8_t modus);
+    void FormClose();
+    // Reads the file named by the first argument in Argumente (once, at the first show).
+    void FormShow();
+
+    // Weather-situation files: open and save; true when a file was read / written.
+    bool Button4Click();
+    bool Button5Click();
+
+    // Wizard library calls.
+    bool ErstellAssistentZeigen();
+    void PrognoseAssistentZeigen();
+    void BiowetterAssistentZeigen();
+    void KaltmereAssistentZeigen();
+
+    // Picture menu.
+    void PaintBox1Paint();
+    void PaintBox1MouseMove(int x, int y);
+    void PaintBox1MouseDown(Qt::MouseButton knopf, int x, int y);
+    void PaintBox1MouseUp(Qt::MouseButton knopf, int x, int y);
+    void FormMouseMove();
+    void FormResize();
+    void ZeichneOberflaeche();
+    void ZeichneSymbol();
+    void Auswahl();
+
+    // Help, web link and about box.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void CheckBox1Click();
+    void ContexHilfe();
+    void Label1Click();
+
+    // State.
+    std::string ProgrammPfad;  // with its trailing separator
+    int Startzaehler = 0;
+    QImage Zeichenpuffer;
+    TTrefferRechteck Rechtecke[MenuePunkte] = {};
+    int MausUeber = 0, MausGedrueckt = 0, MausLosgelassen = 0;
+    // The command line (program name first); FormShow reads the first argument.
+    QStringList Argumente;
+
+    // Pictures: the bar in three rows and the symbol strip.
+    QImage Image1, Image2;
+
+    // Controls.
+    QLabel* Image3 = nullptr;
+    TPaintBox* PaintBox1 = nullptr;
+    TPaintBox* PaintBox2 = nullptr;
+    QLabel* Panel1 = nullptr;
+    TKlickLabel* Image4 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    TKlickLabel* Label1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    void ErstelleSteuerelemente();
+    // One wizard call: loads `datei` from the program directory, calls the
+    // entry point `einsprung` through `aufruf` and frees the library again.
+    void RufeAssistent(const char* datei, const char* einsprung,
+                       const std::function<void(void*)>& aufruf);
+    void Kopiere(QImage& ziel, int zx, int zy, const QImage& quelle, int qx, int qy, int b, int h);
+
+    bool gezeigt_ = false;
+    bool imMalen_ = false;
+};
+
+extern TForm1* Form1;
+
+}  // namespace halvora

@@ -1,0 +1,138 @@
+#include "Unit5.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "Bilder.h"
+#include "Einstellungen.h"
+#include "QtText.h"
+#include "Schnittstelle.h"
+
+namespace halvora {
+
+TForm5* Form5 = nullptr;
+
+namespace {
+
+QFont Schrift(bool fett = false, bool unterstrichen = false) {
+    QFont f("Liberation Sans");
+    f.setPixelSize(11);
+    f.setBold(fett);
+    f.setUnderline(unterstrichen);
+    return f;
+}
+
+QLabel* Text(QWidget* eltern, const char* text, int links, int oben, int breite, int hoehe,
+             bool fett = false) {
+    auto* l = new QLabel(plattform::ZuQ(text), eltern);
+    l->setFont(Schrift(fett));
+    l->setWordWrap(breite > 0);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (breite > 0) {
+        l->setGeometry(links, oben, breite, hoehe);
+    } else {
+        l->move(links, oben);
+        l->adjustSize();
+    }
+    return l;
+}
+
+TKlickLabel* Verweis(QWidget* eltern, const std::string& text, int links, int oben) {
+    auto* l = new TKlickLabel(plattform::ZuQ(text), eltern);
+    l->setFont(Schrift(false, true));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    l->setPalette(pal);
+    l->setCursor(Qt::PointingHandCursor);
+    l->move(links, oben);
+    l->adjustSize();
+    return l;
+}
+
+QFrame* Linie(QWidget* eltern, int oben) {
+    auto* f = new QFrame(eltern);
+    f->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    f->setGeometry(4, oben, 377, 2);
+    return f;
+}
+
+}  // namespace
+
+TForm5::TForm5(QWidget* eltern) : QDialog(eltern) {
+    setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(plattform::ZuQ("Info \xFC" "ber halvora 1.5"));
+    setModal(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(Schrift());
+    setFixedSize(384, 419);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(32, 4, 277, 121);
+    Image1->setPixmap(bilder::Pixmap(":/halvora/logo.svg"));
+
+    Label1 = Text(this, "Willkommen bei halvora 1.5, dem kostenlosen Wetterprogramm f\xFCr Hobby-Wetterbeobachter!",
+                  104, 56, 249, 57, true);
+    Label2 = Text(this,
+                  "Das Programm unterst\xFCtzt jetzt den Wetterarchiv-Dienst KALTMERE: Ihre "
+                  "Wettermeldungen senden Sie damit schnell und einfach an das Archiv.",
+                  8, 132, 369, 41);
+    Label4 = Text(this,
+                  "KALTMERE ist eine Plattform f\xFCr den Austausch von Wettermeldungen: Beobachter "
+                  "aus Deutschland, \xD6sterreich und der Schweiz melden dort ihr Wetter und sehen die "
+                  "Meldungen der anderen Stationen. Mehr dazu auf der Seite",
+                  8, 180, 369, 53);
+    Label6 = Verweis(this, einstellungen::ArchivHostName(), 236, 224);
+    Label6->OnClick = [this] { Label6Click(); };
+    Bevel2 = Linie(this, 244);
+    Label7 = Text(this,
+                  "Mehr Informationen zu dieser Software und Kontaktm\xF6glichkeiten bei Fehlern finden "
+                  "Sie unter:",
+                  8, 252, 373, 29);
+    Label5 = Verweis(this, einstellungen::ProduktHostName(), 248, 268);
+    Label5->OnClick = [this] { Label5Click(); };
+    Bevel3 = Linie(this, 292);
+    Label9 = Text(this, "halvora ist ein Programm von KOLVANE. Unsere anderen Projekte finden Sie unter:",
+                  7, 300, 373, 29);
+    Label10 = Verweis(this, einstellungen::HerstellerHostName(), 260, 316);
+    Label10->OnClick = [this] { Label10Click(); };
+    Label8 = new QLabel(plattform::ZuQ(einstellungen::HerstellerEmail()), this);
+    Label8->move(132, 356);
+    Label8->adjustSize();
+    Label3 = Text(this, "\xA9 2002 KOLVANE", 140, 368, 0, 0, true);
+    Bevel1 = Linie(this, 384);
+    Button1 = new QPushButton(plattform::ZuQ("Schlie\xDF" "en"), this);
+    Button1->setGeometry(304, 390, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    FormCreate();
+}
+
+void TForm5::FormCreate() {
+    const QColor akzent(85, 95, 135);
+    for (QLabel* l : {Label1, Label2, Label3, Label4, Label7, Label8, Label9}) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, akzent);
+        l->setPalette(pal);
+    }
+}
+
+void TForm5::ZeigeModal() {
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QRect r = s->availableGeometry();
+        move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+    exec();
+}
+
+void TForm5::Button1Click() { reject(); }
+
+void TForm5::Label5Click() { plattform::Schnittstelle().OeffneAdresse(einstellungen::ProduktHomepage()); }
+void TForm5::Label6Click() { plattform::Schnittstelle().OeffneAdresse(einstellungen::ArchivHomepage()); }
+void TForm5::Label10Click() { plattform::Schnittstelle().OeffneAdresse(einstellungen::HerstellerHomepage()); }
+
+}  // namespace halvora

@@ -1,0 +1,41 @@
+// The help viewer and the launcher's help file.
+#include "Hilfe.h"
+#include "Umgebung.h"
+
+namespace {
+const std::string HilfeDatei = std::string(HALVORA_BIN) + "/inhalt.hlp";
+}
+
+TEST(Hilfedatei, HasATopicForEveryJumpIdInTheProgramDirectory) {
+    std::string html = Lies(HilfeDatei);
+    ASSERT_FALSE(html.empty());
+    EXPECT_EQ(html, Lies(std::string(HALVORA_QUELLEN) + "/assets/halvora/inhalt.hlp"));
+    std::vector<std::string> ids = plattform::HilfeThemen(html);
+    for (const char* id : {"INHALT", "SFS", "SFS1", "SFS2", "SFS3", "SFS4", "SFS5", "SFS6", "SFS7", "SFS8"})
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+}
+
+TEST(Hilfeviewer, ShowsOneTopicReportsMissingOnesAndQuits) {
+    TestAnwendung();
+    plattform::HilfeViewerZeigen(HilfeDatei, "SFS4");
+    ASSERT_TRUE(plattform::HilfeViewerOffen());
+    EXPECT_EQ(plattform::HilfeViewerThema(), "SFS4");
+    std::string text = plattform::HilfeViewerText();
+    EXPECT_NE(text.find("Die Wetterlage speichern"), std::string::npos);
+    EXPECT_EQ(text.find("Eine Wetterlage \xF6" "ffnen"), std::string::npos);  // only that topic
+
+    plattform::HilfeViewerZeigen(HilfeDatei, "sfs2");  // jump ids ignore case
+    EXPECT_EQ(plattform::HilfeViewerThema(), "SFS2");
+
+    plattform::HilfeViewerZeigen(HilfeDatei, "GIBTSNICHT");
+    EXPECT_EQ(plattform::HilfeViewerThema(), "");
+    EXPECT_NE(plattform::HilfeViewerText().find("GIBTSNICHT"), std::string::npos);
+
+    plattform::HilfeViewerZeigen("/nirgends/inhalt.hlp", "INHALT");
+    EXPECT_NE(plattform::HilfeViewerText().find("/nirgends/inhalt.hlp"), std::string::npos);
+    EXPECT_NE(plattform::HilfeViewerText().find("nicht gefunden"), std::string::npos);
+
+    plattform::HilfeViewerBeenden();
+    EXPECT_FALSE(plattform::HilfeViewerOffen());
+    plattform::HilfeViewerBeenden();  // quitting twice is harmless
+}

@@ -1,0 +1,41 @@
+// The about box, shown modally (in a process of its own: a modal loop does
+// not run any more once a test has ended the application).
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "QtText.h"
+#include "Umgebung.h"
+
+TEST_F(LauncherTest, AboutBoxIsModalAndShownAgainAfterClosing) {
+    auto f = Start();
+    halvora::TForm5 about;
+    halvora::Form5 = &about;
+    EXPECT_EQ(about.size(), QSize(384, 419));
+    EXPECT_EQ(about.palette().color(QPalette::Window), Qt::white);
+    EXPECT_EQ(about.Button1->geometry(), QRect(304, 390, 75, 25));
+    EXPECT_EQ(about.Button1->text(), plattform::ZuQ("Schlie\xDF" "en"));
+    EXPECT_EQ(about.Image1->geometry(), QRect(32, 4, 277, 121));
+    EXPECT_EQ(about.Label2->palette().color(QPalette::WindowText), QColor(85, 95, 135));
+    EXPECT_EQ(about.Label5->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(plattform::VonQ(about.Label7->text()),
+              "Mehr Informationen zu dieser Software und Kontaktm\xF6glichkeiten bei Fehlern finden Sie unter:");
+    for (QLabel* l : {about.Label1, about.Label2, about.Label4, about.Label7, about.Label9}) {
+        QRect noetig = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap, l->text());
+        EXPECT_LE(noetig.height(), l->height()) << plattform::VonQ(l->text());
+    }
+
+    int gezeigt = 0;
+    std::function<void()> pruefe = [&] {
+        EXPECT_TRUE(about.isVisible());
+        EXPECT_TRUE(about.isModal());
+        ++gezeigt;
+        about.Button1->click();
+    };
+    QTimer::singleShot(0, pruefe);
+    QTest::mouseClick(f->Image4, Qt::LeftButton);  // the banner opens it like "Info..."
+    EXPECT_FALSE(about.isVisible());
+    QTimer::singleShot(0, pruefe);
+    f->SpeedButton1->click();
+    EXPECT_EQ(gezeigt, 2);
+    halvora::Form5 = nullptr;
+}

@@ -1,0 +1,194 @@
+// The picture menu, the window's face, help, web links and the about box.
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include "Einstellungen.h"
+#include "QtText.h"
+#include "Umgebung.h"
+
+using halvora::Wetterlage;
+
+namespace {
+
+// The 68 x 70 symbol cell k of the strip.
+QImage Zelle(const halvora::TForm1& f, int k) { return f.Image2.copy(70 * k + 2, 0, 68, 70); }
+
+void Maus(QWidget* w, QEvent::Type typ, Qt::MouseButton knopf, QPoint p) {
+    Qt::MouseButtons gehalten = typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf);
+    QMouseEvent e(typ, QPointF(p), w->mapToGlobal(QPointF(p)), knopf, gehalten, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+TEST_F(LauncherTest, WindowFaceAndControlPositions) {
+    auto f = Start();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f->windowTitle(), "halvora 1.5 (KOLVANE)");
+    EXPECT_EQ(f->size(), QSize(500, 220));
+    EXPECT_EQ(f->palette().color(QPalette::Window), QColor(192, 192, 192));
+    struct { QWidget* w; QRect r; } lage[] = {
+        {f->Image3, {0, 122, 500, 80}},   {f->PaintBox1, {71, 132, 420, 60}}, {f->PaintBox2, {2, 126, 68, 70}},
+        {f->Panel1, {0, 203, 400, 17}},   {f->Image4, {100, 0, 300, 120}},    {f->SpeedButton1, {452, 96, 24, 24}},
+        {f->SpeedButton2, {476, 96, 24, 24}}, {f->CheckBox1, {404, 203, 89, 17}}};
+    for (auto& l : lage) EXPECT_EQ(l.w->geometry(), l.r) << l.w->metaObject()->className();
+    EXPECT_EQ(f->Label2->pos(), QPoint(296, 60));
+    EXPECT_EQ(f->Label3->pos(), QPoint(200, 92));
+    EXPECT_EQ(f->Label1->pos(), QPoint(216, 104));
+    EXPECT_FALSE(f->SpeedButton3->isVisible());
+    EXPECT_EQ(f->SpeedButton1->toolTip(), "Info...");
+    EXPECT_EQ(f->SpeedButton2->toolTip(), "Hilfe");
+    EXPECT_FALSE(f->CheckBox1->isChecked());
+    EXPECT_EQ(f->CheckBox1->text(), "Textanleitung");
+    // Every text fits its control.
+    for (QLabel* l : {static_cast<QLabel*>(f->Label1), f->Label2, f->Label3})
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << plattform::VonQ(l->text());
+    for (int p = 0; p <= 7; ++p) {
+        QString t = plattform::ZuQ(halvora::Statustext(p, f->Startzaehler));
+        EXPECT_LE(f->Panel1->fontMetrics().horizontalAdvance(t), f->Panel1->contentsRect().width()) << p;
+    }
+    const QStyle* st = f->CheckBox1->style();
+    EXPECT_LE(st->pixelMetric(QStyle::PM_IndicatorWidth) + st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
+                  f->CheckBox1->fontMetrics().horizontalAdvance(f->CheckBox1->text()),
+              89);
+
+    f->resize(640, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(f->size(), QSize(500, 220));
+    QResizeEvent e(QSize(600, 260), QSize(500, 220));
+    QApplication::sendEvent(f.get(), &e);
+    EXPECT_EQ(f->size(), QSize(500, 220));
+}
+
+TEST_F(LauncherTest, HoverShowsHighlightSymbolAndStatusText) {
+    auto f = Start();
+    f->Startzaehler = 1;
+    f->PaintBox1MouseMove(49, 20);
+    EXPECT_EQ(f->MausUeber, 1);
+    EXPECT_EQ(f->PaintBox2->Leinwand, Zelle(*f, 1));
+    EXPECT_EQ(plattform::VonQ(f->Panel1->text()), halvora::Statustext(1, 1));
+    // Item 1 shows row 2 inside its rectangle, row 1 elsewhere.
+    const halvora::TTrefferRechteck r = halvora::MenueRechteck(1);
+    QImage bar = f->PaintBox1->Leinwand;
+    QRect innen(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    EXPECT_EQ(bar.copy(innen), f->Image1.copy(innen.translated(0, 60)));
+    EXPECT_EQ(bar.copy(100, 0, 320, 60), f->Image1.copy(100, 0, 320, 60));
+
+    for (int x : {48, 94, 140}) {
+        f->PaintBox1MouseMove(x, 20);
+        EXPECT_EQ(f->MausUeber, 0) << x;
+        EXPECT_EQ(f->PaintBox2->Leinwand, Zelle(*f, 0));
+        EXPECT_EQ(plattform::VonQ(f->Panel1->text()), halvora::Leerlauftext(1));
+    }
+    EXPECT_EQ(f->PaintBox1->Leinwand, f->Image1.copy(0, 0, 420, 60));
+
+    f->PaintBox1MouseMove(396, 25);  // item 7 has no cell: the blank one
+    EXPECT_EQ(f->PaintBox2->Leinwand, Zelle(*f, 0));
+    EXPECT_EQ(plattform::VonQ(f->Panel1->text()), " Programm beenden...");
+    // Moving onto the window or one of its controls leaves the bar.
+    Maus(f->Panel1, QEvent::MouseMove, Qt::NoButton, QPoint(5, 5));
+    EXPECT_EQ(f->MausUeber, 0);
+}
+
+TEST_F(LauncherTest, PressedItemLooksPressedAndIdleTextFollowsTheCounter) {
+    auto f = Start();
+    f->PaintBox1MouseMove(120, 20);
+    f->PaintBox1MouseDown(Qt::LeftButton, 120, 20);
+    const halvora::TTrefferRechteck r = halvora::MenueRechteck(2);
+    QRect innen(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    EXPECT_EQ(f->PaintBox1->Leinwand.copy(innen), f->Image1.copy(innen.translated(0, 120)));
+
+    struct { int zaehler; std::string text; } faelle[] = {
+        {1, " eMail:   " + einstellungen::HerstellerEmail()},
+        {2, " hPage:   " + einstellungen::ProduktHostName()},
+        {101, " ...unter " + einstellungen::ProduktHostName() + " gibt`s die neueste Version!"},
+        {301, " " + einstellungen::ProduktHomepage()}};
+    f->MausUeber = 0;
+    for (auto& fall : faelle) {
+        f->Startzaehler = fall.zaehler;
+        f->ZeichneSymbol();
+        EXPECT_EQ(plattform::VonQ(f->Panel1->text()), fall.text);
+    }
+}
+
+TEST_F(LauncherTest, OnlyAPressAndReleaseOnTheSameItemRunsIt) {
+    auto f = Start();
+    f->PaintBox1MouseDown(Qt::LeftButton, 120, 20);  // item 2
+    f->PaintBox1MouseUp(Qt::LeftButton, 160, 20);    // item 3
+    EXPECT_TRUE(seam.dialoge.empty());
+    EXPECT_EQ(f->MausGedrueckt + f->MausLosgelassen, 0);
+
+    f->PaintBox1MouseDown(Qt::LeftButton, 120, 20);
+    f->PaintBox1MouseMove(300, 50);  // leaving the item in between does not matter
+    f->PaintBox1MouseUp(Qt::LeftButton, 121, 21);
+    ASSERT_EQ(seam.dialoge.size(), 1u);
+    EXPECT_FALSE(seam.dialoge[0].Speichern);
+
+    // Real mouse events, right button: press and release on item 3 opens the save dialog;
+    // a release outside the bar hits nothing.
+    f->show();
+    Maus(f->PaintBox1, QEvent::MouseButtonPress, Qt::RightButton, QPoint(160, 20));
+    Maus(f->PaintBox1, QEvent::MouseButtonRelease, Qt::RightButton, QPoint(160, 20));
+    ASSERT_EQ(seam.dialoge.size(), 2u);
+    EXPECT_TRUE(seam.dialoge[1].Speichern);
+    Maus(f->PaintBox1, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(160, 20));
+    Maus(f->PaintBox1, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(160, -40));
+    EXPECT_EQ(seam.dialoge.size(), 2u);
+}
+
+TEST_F(LauncherTest, RunningGuideShowsTopicsOnlyAfterSuccess) {
+    auto f = Start();
+    f->CheckBox1->click();
+    ASSERT_EQ(seam.hilfe, std::vector<std::string>{"SFS"});
+    EXPECT_EQ(seam.hilfeDatei, dir + "inhalt.hlp");
+    seam.hilfe.clear();
+
+    seam.antworten = {std::nullopt, std::nullopt};
+    for (int x : {120, 160}) {  // cancelled open, cancelled save
+        f->PaintBox1MouseDown(Qt::LeftButton, x, 20);
+        f->PaintBox1MouseUp(Qt::LeftButton, x, 20);
+    }
+    EXPECT_TRUE(seam.hilfe.empty());
+
+    seam.antworten = {dir + "a.wtr", dir + "a.wtr"};
+    f->PaintBox1MouseDown(Qt::LeftButton, 160, 20);
+    f->PaintBox1MouseUp(Qt::LeftButton, 160, 20);
+    f->PaintBox1MouseDown(Qt::LeftButton, 120, 20);
+    f->PaintBox1MouseUp(Qt::LeftButton, 120, 20);
+    f->PaintBox1MouseDown(Qt::LeftButton, 200, 20);  // forecast wizard missing: topic all the same
+    f->PaintBox1MouseUp(Qt::LeftButton, 200, 20);
+    EXPECT_EQ(seam.hilfe, (std::vector<std::string>{"SFS4", "SFS2", "SFS5"}));
+
+    f->CheckBox1->click();  // unticked: the viewer is told to quit, no more topics
+    EXPECT_EQ(seam.hilfeEnde, 1);
+    seam.hilfe.clear();
+    seam.antworten = {dir + "a.wtr"};
+    f->PaintBox1MouseDown(Qt::LeftButton, 160, 20);
+    f->PaintBox1MouseUp(Qt::LeftButton, 160, 20);
+    EXPECT_TRUE(seam.hilfe.empty());
+    f->SpeedButton2->click();
+    EXPECT_EQ(seam.hilfe, std::vector<std::string>{"INHALT"});
+
+    // The exit item with the guide on asks for its topic before it ends.
+    f->CheckBox1->click();
+    seam.hilfe.clear();
+    f->PaintBox1MouseDown(Qt::LeftButton, 396, 25);
+    f->PaintBox1MouseUp(Qt::LeftButton, 396, 25);
+    EXPECT_EQ(seam.hilfe, std::vector<std::string>{"SFS8"});
+}
+
+TEST_F(LauncherTest, WebLinksGoToTheBrowser) {
+    auto f = Start();
+    halvora::TForm5 about;
+    QTest::mouseClick(f->Label1, Qt::LeftButton);
+    QTest::mouseClick(about.Label5, Qt::LeftButton);
+    QTest::mouseClick(about.Label6, Qt::LeftButton);
+    QTest::mouseClick(about.Label10, Qt::LeftButton);
+    EXPECT_EQ(seam.adressen, (std::vector<std::string>{einstellungen::ProduktHomepage(), einstellungen::ProduktHomepage(),
+                                                        einstellungen::ArchivHomepage(),
+                                                        einstellungen::HerstellerHomepage()}));
+}

@@ -1,0 +1,90 @@
+// The launcher as a whole program: started in an empty program directory
+// (headless, with the recording seam), it is stopped once start-up is done.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+#include "../platform/Testverzeichnis.h"
+#include "Unit2.h"
+
+extern char** environ;
+
+namespace {
+
+std::string Lies(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Starts build/bin/halvora, waits until `fertig` holds, then ends it.
+bool Lauf(const TTestverzeichnis& d, const std::vector<std::string>& argumente,
+          const std::function<bool()>& fertig) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string s = *e;
+        if (s.rfind("HALVORA_", 0) == 0 || s.rfind("QT_QPA_PLATFORM=", 0) == 0) continue;
+        env.push_back(s);
+    }
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("HALVORA_PROGRAMMVERZEICHNIS=" + d.pfad.string());
+    env.push_back("HALVORA_WINDIR=" + d.datei("win"));
+    env.push_back("HALVORA_SEAM_PROTOKOLL=" + d.datei("protokoll.txt"));
+    std::vector<char*> envp, argv;
+    for (auto& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::string exe = std::string(HALVORA_BIN) + "/halvora";
+    std::vector<std::string> args{exe};
+    args.insert(args.end(), argumente.begin(), argumente.end());
+    for (auto& s : args) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return false;
+    bool ok = false;
+    auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < ende) {
+        if (fertig()) { ok = true; break; }
+        int status;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return fertig();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // Give the window a moment to finish showing, then stop the process.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(pid, SIGKILL);
+    int status;
+    ::waitpid(pid, &status, 0);
+    return ok;
+}
+
+}  // namespace
+
+TEST(Programm, FirstStartWritesDefaultsAndCountsSecondStartCountsAgain) {
+    TTestverzeichnis d;
+    const std::string cache = d.datei("WetterLageCache.dat");
+    ASSERT_TRUE(Lauf(d, {}, [&] { return std::filesystem::exists(cache); }));
+    std::memset(&halvora::Wetterlage, 0, sizeof halvora::Wetterlage);
+    halvora::WetterlageVorgaben();
+    EXPECT_EQ(Lies(cache), std::string(reinterpret_cast<const char*>(&halvora::Wetterlage), 1238));
+    EXPECT_EQ(Lies(d.datei("sysini.bmc")), "[ALLGEMEINES]\r\nCounter=1\r\n");
+    EXPECT_EQ(Lies(d.datei("win/win.ini")), "[KOLVANE]\r\nHALVORA1PUNKT5=" + d.pfad.string() + "/\r\n");
+    EXPECT_FALSE(std::filesystem::exists(d.datei("protokoll.txt")));  // no message at all
+
+    ASSERT_TRUE(Lauf(d, {}, [&] { return Lies(d.datei("sysini.bmc")).find("Counter=2") != std::string::npos; }));
+}
+
+TEST(Programm, MissingCommandLineFileGivesOneMessage) {
+    TTestverzeichnis d;
+    const std::string name = d.datei("fehlt.wtr");
+    const std::string protokoll = d.datei("protokoll.txt");
+    ASSERT_TRUE(Lauf(d, {name}, [&] { return !Lies(protokoll).empty(); }));
+    EXPECT_EQ(Lies(protokoll), "NACHRICHT\thalvora 1.5\tKann " + name + " nicht finden!\n");
+}
