@@ -1,0 +1,212 @@
+#include "Meldungsformat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "Textteiler.h"
+
+namespace kaltmere {
+
+namespace {
+
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+int HexWert(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+template <std::size_t N>
+void Kopiere(TShortString<N>& ziel, const TShortString<N>& quelle) {
+    ziel.Setzen(quelle.Text());
+}
+
+}  // namespace
+
+std::int32_t ZeileGanzzahl(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    std::uint32_t wert = 0;  // wraps like a 32-bit register
+    if (i < s.size() && (s[i] == '$' || s[i] == 'x' || s[i] == 'X' ||
+                         (s[i] == '0' && i + 1 < s.size() && (s[i + 1] == 'x' || s[i + 1] == 'X')))) {
+        i += s[i] == '0' ? 2 : 1;
+        for (int h; i < s.size() && (h = HexWert(s[i])) >= 0; ++i) wert = wert * 16u + static_cast<std::uint32_t>(h);
+        return static_cast<std::int32_t>(wert);
+    }
+    bool negativ = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
+    for (; i < s.size() && Ziffer(s[i]); ++i) wert = wert * 10u + static_cast<std::uint32_t>(s[i] - '0');
+    return static_cast<std::int32_t>(negativ ? 0u - wert : wert);
+}
+
+double ZeileReal(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    bool negativ = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
+    const std::size_t anfang = i;
+    std::size_t ziffern = 0;
+    for (; i < s.size() && Ziffer(s[i]); ++i) ++ziffern;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        for (; i < s.size() && Ziffer(s[i]); ++i) ++ziffern;
+    }
+    if (ziffern == 0) return 0.0;
+    std::size_t ende = i;
+    bool exponentNegativ = false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponentNegativ = s[j++] == '-';
+        if (j < s.size() && Ziffer(s[j])) {
+            while (j < s.size() && Ziffer(s[j])) ++j;
+            ende = j;
+        } else {
+            exponentNegativ = false;  // an incomplete exponent is not part of the number
+        }
+    }
+    double wert = 0.0;
+    const auto [p, fehler] = std::from_chars(s.data() + anfang, s.data() + ende, wert);
+    (void)p;
+    if (fehler == std::errc::result_out_of_range)
+        wert = exponentNegativ ? 0.0 : std::numeric_limits<double>::infinity();
+    return negativ ? -wert : wert;
+}
+
+void MeldungZuAnzeige(const TMeldung& Meldung, TMeldungAnzeige& Anzeige) {
+    TMeldungAnzeige& a = Anzeige;
+    std::memset(&a, 0, sizeof a);
+    a.Tag = static_cast<std::uint8_t>(Meldung.Tag);
+    a.Monat = static_cast<std::uint8_t>(Meldung.Monat);
+    a.Jahr = Meldung.Jahr;
+    a.Stunde = Meldung.Stunde;
+    a.Minute = Meldung.Minute;
+    Kopiere(a.Zeitzone, Meldung.Zeitzone);
+    a.Zeitperiode = Meldung.Zeitperiode;
+    Kopiere(a.Wetterwart, Meldung.Wetterwart);
+    Kopiere(a.Adresse, Meldung.Adresse);
+    Kopiere(a.Ort, Meldung.Ort);
+    Kopiere(a.Bundesland, Meldung.Bundesland);
+    Kopiere(a.Land, Meldung.Land);
+    a.PLZ = Meldung.PLZ;
+    a.Breitegrad = Meldung.Breitegrad;
+    a.BreiteMinuten = Meldung.BreiteMinuten;
+    a.Laengegrad = Meldung.Laengegrad;
+    a.LaengeMinuten = Meldung.LaengeMinuten;
+    a.Hoehe = Meldung.Hoehe;
+    a.Bedeckung = Meldung.Bedeckung;
+    a.Sichtweite = Meldung.Sichtweite;
+    std::memcpy(a.Wolkengattungen, Meldung.Wolkengattungen, sizeof a.Wolkengattungen);
+    a.WolkenCh = Meldung.WolkenCh;
+    a.WolkenCm = Meldung.WolkenCm;
+    a.WolkenCn = Meldung.WolkenCn;
+    a.Temperatur = Meldung.Temperatur;
+    a.TemperaturMax = Meldung.TemperaturMax;
+    a.TemperaturMin = Meldung.TemperaturMin;
+    a.Windrichtung = Meldung.Windrichtung;
+    a.Windstaerke = Meldung.Windstaerke;
+    a.Luftdruck = Meldung.Luftdruck;
+
+    const double v = Meldung.Luftdrucktendenz;
+    if (v >= Code::TendenzKeinWert) {
+        a.Luftdrucktendenz = v;
+        a.TendenzKlasse = 100;
+    } else {
+        a.Luftdrucktendenz = Code::TendenzKeinWert;
+        // low 8 bits of -Trunc(v); exact for every finite value, 0 for the rest
+        const double klasse = std::isfinite(v) ? std::fmod(-std::trunc(v), 256.0) : 0.0;
+        a.TendenzKlasse = static_cast<std::uint8_t>(klasse);
+    }
+
+    a.Niederschlagsmenge = Meldung.Niederschlagsmenge;
+    a.Niederschlagsart = Meldung.Niederschlagsart;
+    a.Niederschlagsintensitaet = Meldung.Niederschlagsintensitaet;
+    a.Feuchtigkeit = Meldung.Feuchtigkeit;
+    Kopiere(a.Bemerkung, Meldung.Bemerkung);
+}
+
+namespace {
+
+constexpr int Felder = 33;
+
+std::uint8_t Wolkentyp(std::string_view teil, std::size_t k) {
+    if (k >= teil.size()) return 0;
+    if (teil[k] == '/') return Code::WolkenNichtBeobachtbar;
+    return Ziffer(teil[k]) ? static_cast<std::uint8_t>(teil[k] - '0') : 0;
+}
+
+void Wolkenfeld(std::string_view feld, TMeldung& m) {
+    if (feld.size() < 12) {
+        for (std::size_t k = 0; k < 10; ++k) m.Wolkengattungen[k] = k < feld.size() && feld[k] == '0' ? 0 : 1;
+        m.WolkenCh = m.WolkenCm = m.WolkenCn = Code::WolkenNichtAngegeben;
+        return;
+    }
+    std::string_view typen;
+    FuerTeile(feld, '-', 2, [&](int i, std::string_view teil) {
+        if (i == 2) typen = teil;
+        return true;
+    });
+    m.WolkenCh = Wolkentyp(typen, 0);
+    m.WolkenCm = Wolkentyp(typen, 1);
+    m.WolkenCn = Wolkentyp(typen, 2);
+}
+
+}  // namespace
+
+void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung) {
+    std::string_view f[Felder + 1];
+    for (auto& feld : f) feld = "0";
+    FuerTeile(Zeile, '|', Felder, [&](int i, std::string_view teil) {
+        if (!teil.empty()) f[i] = teil;
+        return true;
+    });
+
+    TMeldung m;
+    std::memset(&m, 0, sizeof m);
+    m.Kennzahl = ZeileGanzzahl(f[1]);
+    m.Bedeckung = static_cast<std::uint8_t>(ZeileGanzzahl(f[2]));
+    m.Sichtweite = ZeileGanzzahl(f[3]);
+    Wolkenfeld(f[4], m);
+    m.Temperatur = ZeileReal(f[5]);
+    m.TemperaturMax = ZeileReal(f[6]);
+    m.TemperaturMin = ZeileReal(f[7]);
+    m.Windrichtung = ZeileGanzzahl(f[8]);
+    m.Windstaerke = ZeileReal(f[9]);
+    m.Luftdruck = ZeileReal(f[10]);
+    m.Luftdrucktendenz = ZeileReal(f[11]);
+    m.Niederschlagsart = static_cast<std::uint8_t>(ZeileGanzzahl(f[12]));
+    m.Niederschlagsintensitaet = static_cast<std::uint8_t>(ZeileGanzzahl(f[13]));
+    m.Niederschlagsmenge = ZeileReal(f[14]);
+    m.Feuchtigkeit = static_cast<std::uint8_t>(ZeileGanzzahl(f[15]));
+    // fields 16 to 18 are not read
+    m.Zeitzone.Setzen(f[19]);
+    m.Tag = static_cast<std::uint16_t>(ZeileGanzzahl(f[20]));
+    m.Monat = static_cast<std::uint16_t>(ZeileGanzzahl(f[21]));
+    m.Jahr = static_cast<std::uint16_t>(ZeileGanzzahl(f[22]));
+    m.Stunde = static_cast<std::uint8_t>(ZeileGanzzahl(f[23]));
+    m.Minute = static_cast<std::uint8_t>(ZeileGanzzahl(f[24]));
+    m.Zeitperiode = static_cast<std::uint8_t>(ZeileGanzzahl(f[25]));
+    m.PLZ = ZeileGanzzahl(f[26]);
+    m.Ort.Setzen(f[27]);
+    m.Bundesland.Setzen(f[28]);
+    m.Land.Setzen(f[29]);
+    m.Hoehe = ZeileGanzzahl(f[30]);
+    // field 31 is not read
+    std::int32_t position[4] = {0, 0, 0, 0};
+    FuerTeile(f[32], '-', 4, [&](int i, std::string_view teil) {
+        position[i - 1] = ZeileGanzzahl(teil);
+        return true;
+    });
+    m.Breitegrad = position[0];
+    m.BreiteMinuten = position[1];
+    m.Laengegrad = position[2];
+    m.LaengeMinuten = position[3];
+    m.Bemerkung.Setzen(f[33]);
+
+    std::memcpy(&Meldung, &m, sizeof m);
+}
+
+}  // namespace kaltmere

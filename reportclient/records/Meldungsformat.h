@@ -1,0 +1,33 @@
+// A downloaded report line turned into a report, and a report turned into
+// its display form. Both are cheap enough to run for every line on every
+// pointer move over the map: no heap allocation, one pass over the line.
+#pragma once
+
+#include <string_view>
+
+#include "kaltmere_ver2.h"
+
+namespace kaltmere {
+
+// The display form of `Meldung`; `Anzeige` is replaced as a whole (every byte
+// that no field sets is zero). The pressure tendency is split into a change
+// (or -100.0) and a class (100, or 101..105 for a tendency class).
+void MeldungZuAnzeige(const TMeldung& Meldung, TMeldungAnzeige& Anzeige);
+
+// Parses a report line of the archive's output (33 fields separated by "|";
+// a missing or empty field counts as "0", fields after the 33rd are ignored)
+// into `Meldung`, which is overwritten as a whole. Never fails: a number
+// field gives the value of its leading part that reads as a number.
+void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung);
+
+// The number conversions of the line parser, for the fields of a line:
+// leading blanks, then an optional sign and decimal digits (or "$", "x",
+// "0x" and hexadecimal digits), reading stops at the first character that
+// does not fit; the result is the value read so far, kept to 32 bits.
+std::int32_t ZeileGanzzahl(std::string_view feld);
+// Leading blanks, an optional sign, digits with an optional "." and
+// fraction, an optional exponent; "." is the decimal point whatever the
+// locale. Reading stops at the first character that does not fit.
+double ZeileReal(std::string_view feld);
+
+}  // namespace kaltmere
