@@ -2,7 +2,9 @@
 // its own canvas and reports paint and mouse events) and a clickable label.
 #pragma once
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,6 +61,25 @@ protected:
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)
             OnClick();
     }
+};
+
+// A picture button: its picture is drawn 1:1 over the whole button and moves
+// one pixel down and right while the button is held.
+class TBildKnopf : public QAbstractButton {
+public:
+    TBildKnopf(QWidget* eltern, QPixmap bild) : QAbstractButton(eltern), bild_(std::move(bild)) {
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        int v = isDown() ? 1 : 0;
+        p.drawPixmap(v, v, bild_);
+    }
+
+private:
+    QPixmap bild_;
 };
 
 }  // namespace halvora

@@ -119,14 +119,8 @@ void TForm1::ErstelleSteuerelemente() {
     Label1->OnClick = [this] { Label1Click(); };
 
     auto knopf = [this](int links, const char* bild, const char* hinweis) {
-        auto* b = new QToolButton(this);
+        auto* b = new TBildKnopf(this, bild ? bilder::Pixmap(bild) : QPixmap());
         b->setGeometry(links, 96, 24, 24);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        if (bild) {
-            b->setIcon(QIcon(bilder::Pixmap(bild)));
-            b->setIconSize(QSize(24, 24));
-        }
         if (hinweis) b->setToolTip(hinweis);
         return b;
     };
@@ -134,9 +128,9 @@ void TForm1::ErstelleSteuerelemente() {
     SpeedButton3->setVisible(false);
     SpeedButton1 = knopf(452, ":/halvora/knopf_info.svg", "Info...");
     SpeedButton2 = knopf(476, ":/halvora/knopf_hilfe.svg", "Hilfe");
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(SpeedButton3, &QAbstractButton::clicked, this, [this] { SpeedButton3Click(); });
 
     // The picture menu.
     Image3 = new QLabel(this);

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QStringList>
-#include <QToolButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -84,9 +83,9 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     TKlickLabel* Label1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
+    TBildKnopf* SpeedButton1 = nullptr;
+    TBildKnopf* SpeedButton2 = nullptr;
+    TBildKnopf* SpeedButton3 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
 protected:
