@@ -80,7 +80,7 @@ void WetterlageZuMeldung(const TWetterlage& Lage, const TMeldung& Basis, TMeldun
 
     const std::int32_t richtung = WindrichtungGrad(Lage.WindrichtungCode);
     if (richtung >= 0) m.Windrichtung = richtung;
-    m.Windstaerke = -static_cast<double>(Lage.Beaufort);
+    m.Windstaerke = -static_cast<int>(Lage.Beaufort);  // integer negation: 0 stays +0.0
 
     const std::uint16_t druck = Lage.Luftdruck;
     m.Luftdruck = druck == 959 ? Code::LuftdruckKeinWert : static_cast<double>(druck);
