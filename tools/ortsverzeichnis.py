@@ -144,7 +144,8 @@ def kreiszusatz(kreis, kurz=False):
     Kreis name ends before its own preposition ("Neumarkt" for "Neumarkt in
     der Oberpfalz")."""
     k = kreis.strip()
-    stadt = "stadt" in k.lower() and not k.lower().startswith("landkreis")
+    stadt = k.startswith(("Kreisfreie Stadt ", "Landeshauptstadt ", "Stadtkreis ")) or \
+        (", " in k and "stadt" in k.split(", ", 1)[1].lower())
     for vorn in ("Landkreis ", "Kreisfreie Stadt ", "Stadtkreis ", "Kreis ",
                  "St\u00e4dteregion ", "Regionalverband ", "Region ",
                  "Landeshauptstadt "):
