@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <limits>
 
 #include "Textteiler.h"
@@ -156,15 +158,57 @@ void Wolkenfeld(std::string_view feld, TMeldung& m) {
 
 }  // namespace
 
-void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung) {
-    std::string_view f[Felder + 1];
-    for (auto& feld : f) feld = "0";
-    FuerTeile(Zeile, '|', Felder, [&](int i, std::string_view teil) {
-        if (!teil.empty()) f[i] = teil;
-        return true;
-    });
+// The fields of a line, found in one pass over it.
+struct Felder33 {
+    struct Feld {
+        const char* p;
+        std::size_t n;
+    };
+    Feld feld[Felder + 1];  // filled by Teilen, 1 to 33
 
-    TMeldung m;
+    std::string_view operator[](int k) const { return std::string_view(feld[k].p, feld[k].n); }
+
+    void Setze(int k, const char* p, std::size_t n) {
+        if (n == 0) {
+            feld[k] = {"0", 1};
+        } else {
+            feld[k] = {p, std::min(n, TTeilListe::MaxLaenge)};
+        }
+    }
+
+    void Teilen(std::string_view zeile) {
+        const char* p = zeile.data();
+        const std::size_t n = zeile.size();
+        int k = 1;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (zeile[i] == '|') {
+                Setze(k, p + start, i - start);
+                start = i + 1;
+                if (++k > Felder) return;
+            }
+        }
+        Setze(k++, p + start, n - start);
+        while (k <= Felder) feld[k++] = {"0", 1};
+    }
+};
+
+void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung) {
+    // A line that lies inside the target record itself is read from a copy.
+    const char* anfang = Zeile.data();
+    const char* ziel = reinterpret_cast<const char*>(&Meldung);
+    if (!Zeile.empty() && anfang + Zeile.size() > ziel && anfang < ziel + sizeof(TMeldung)) {
+        const std::string kopie(Zeile);
+        TextZuMeldung(kopie, Meldung);
+        return;
+    }
+
+    // The fields 1 to 33 in one pass; each cut to 255 characters, a missing
+    // or empty one read as "0".
+    Felder33 f;
+    f.Teilen(Zeile);
+
+    TMeldung& m = Meldung;
     std::memset(&m, 0, sizeof m);
     m.Kennzahl = ZeileGanzzahl(f[1]);
     m.Bedeckung = static_cast<std::uint8_t>(ZeileGanzzahl(f[2]));
@@ -205,8 +249,6 @@ void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung) {
     m.Laengegrad = position[2];
     m.LaengeMinuten = position[3];
     m.Bemerkung.Setzen(f[33]);
-
-    std::memcpy(&Meldung, &m, sizeof m);
 }
 
 }  // namespace kaltmere
