@@ -1,5 +1,9 @@
 // The help viewer and the launcher's help file.
+#include <QPushButton>
+#include <QTextBrowser>
+
 #include "Hilfe.h"
+#include "QtText.h"
 #include "Umgebung.h"
 
 namespace {
@@ -23,6 +27,17 @@ TEST(Hilfeviewer, ShowsOneTopicReportsMissingOnesAndQuits) {
     std::string text = plattform::HilfeViewerText();
     EXPECT_NE(text.find("Die Wetterlage speichern"), std::string::npos);
     EXPECT_EQ(text.find("Eine Wetterlage \xF6" "ffnen"), std::string::npos);  // only that topic
+
+    // A link to another topic opens it; "Zurück" goes back.
+    QTextBrowser* browser = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !browser) browser = w->findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    emit browser->anchorClicked(QUrl("#INHALT"));
+    EXPECT_EQ(plattform::HilfeViewerThema(), "INHALT");
+    for (QPushButton* b : browser->parentWidget()->findChildren<QPushButton*>())
+        if (b->text() == plattform::ZuQ("Zur\xFC" "ck")) b->click();
+    EXPECT_EQ(plattform::HilfeViewerThema(), "SFS4");
 
     plattform::HilfeViewerZeigen(HilfeDatei, "sfs2");  // jump ids ignore case
     EXPECT_EQ(plattform::HilfeViewerThema(), "SFS2");
