@@ -6,7 +6,7 @@ using namespace kaltmere;
 
 namespace {
 
-TMeldungAnzeige Meldung(int Bedeckung, int Art, int Sicht = 10000, int Intensitaet = 0) {
+TMeldungAnzeige Anzeige(int Bedeckung, int Art, int Sicht = 10000, int Intensitaet = 0) {
     TMeldungAnzeige M{};
     M.Bedeckung = static_cast<std::uint8_t>(Bedeckung);
     M.Niederschlagsart = static_cast<std::uint8_t>(Art);
@@ -35,7 +35,7 @@ TEST(WetterSymbol, RegelnInIhrerReihenfolge) {
         {0, 0, -6, 5, 11}, {10, 0, 10000, 5, 11}, {8, 7, 10000, 4, 9},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(WetterSymbol(Meldung(f.Bedeckung, f.Art, f.Sicht, f.Intensitaet)), f.Symbol)
+        EXPECT_EQ(WetterSymbol(Anzeige(f.Bedeckung, f.Art, f.Sicht, f.Intensitaet)), f.Symbol)
             << "Bedeckung " << f.Bedeckung << ", Art " << f.Art << ", Sicht " << f.Sicht
             << ", Intensitaet " << f.Intensitaet;
     }
