@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "ShortString.h"
 
@@ -214,5 +215,44 @@ struct TMeldungAnzeige {
     std::uint8_t Feuchtigkeit;
     TShortString<255> Bemerkung;
 };
+
+// The complete content of KaltmereCache.dat (3472 bytes): the report of the
+// last run, its Passwort slot always written as zeros, and a reserved text
+// that is carried through unchanged.
+struct __attribute__((packed)) TMeldungCache {
+    TMeldung Meldungsdaten;
+    TShortString<255> Zusatztext;
+};
+
+static_assert(sizeof(TMeldungCache) == 3472);
+static_assert(offsetof(TMeldungCache, Meldungsdaten) == 0);
+static_assert(offsetof(TMeldungCache, Zusatztext) == 3216);
+
+// The working report of the wizard run and the image through which the
+// settings cache file is read and written; both zero when the library is loaded.
+extern TMeldung Meldung;
+extern TMeldungCache MeldungCacheBild;
+
+// Fills Meldung with the defaults and a new Installationskennung (random
+// generator seeded from the time of day, UTC, in milliseconds) and empties the
+// Zusatztext of MeldungCacheBild. Kennzahl, MeldeAdresse, Wolkengattungen,
+// Reserve and the reserved bytes stay as they are.
+void MeldungVorgaben();
+
+// The identifier of an installation: three random numbers (0..9999,
+// 0..29999, 0..29999) drawn after seeding with `Saat`, their decimal digits
+// joined (3 to 14 digits).
+std::string NeueInstallationskennung(std::uint32_t Saat);
+
+// The settings cache file at `Pfad`:
+// load: a missing file gets the defaults (MeldungVorgaben) and is written
+// at once; else its first 3472 bytes are read into MeldungCacheBild and the
+// report part is copied into Meldung. A short file raises "Stream-Read-Fehler"
+// and leaves Meldung unchanged.
+void MeldungCacheLaden(const std::string& Pfad);
+// store: Meldung over the report part of MeldungCacheBild, its Passwort slot
+// zeroed (Meldung keeps its password), and the whole image written; the old
+// file is replaced only once the new one is complete.
+void MeldungCacheSchreiben(const std::string& Pfad);
 
 }  // namespace kaltmere
