@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -195,8 +196,8 @@ struct Felder33 {
 
 void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung) {
     // A line that lies inside the target record itself is read from a copy.
-    const char* anfang = Zeile.data();
-    const char* ziel = reinterpret_cast<const char*>(&Meldung);
+    const auto anfang = reinterpret_cast<std::uintptr_t>(Zeile.data());
+    const auto ziel = reinterpret_cast<std::uintptr_t>(&Meldung);
     if (!Zeile.empty() && anfang + Zeile.size() > ziel && anfang < ziel + sizeof(TMeldung)) {
         const std::string kopie(Zeile);
         TextZuMeldung(kopie, Meldung);
