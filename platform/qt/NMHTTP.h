@@ -1,0 +1,108 @@
+// Our HTTP/1.0 client: one GET or POST per call, one TCP connection per
+// request, the reply body in `Body`. While it waits (name lookup, connection,
+// data) it keeps the thread's events flowing in waits of about 2 ms, so the
+// windows stay drawn and take clicks; every wait ends after `TimeOut` ms.
+//
+// Plain http runs on non-blocking BSD sockets of our own (so that a reset by
+// the peer is told apart from a normal end); https runs on QSslSocket with
+// certificate verification against the system's trusted certificates.
+//
+// All texts are Windows-1252 bytes; requests are sent byte for byte as built.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Fehler.h"
+
+namespace plattform {
+
+// A failed name lookup, connection or transfer. The text is what the error
+// box shows: "Null Externe Adresse", "Verbindung fehlgeschlagen" or
+// "<number>:<description>" of a Windows Sockets error number.
+struct ENetzFehler : Ausnahme {
+    ENetzFehler(const std::string& text, int nummer) : Ausnahme(text), Nummer(nummer) {}
+    int Nummer;  // Windows Sockets error number, 0 for lookup/connect failures
+};
+
+// Windows Sockets error numbers that this layer reports.
+namespace wsa {
+constexpr int Unterbrochen = 10004;       // EINTR
+constexpr int KeinZugriff = 10013;        // EACCES
+constexpr int ZuVieleDateien = 10024;     // EMFILE
+constexpr int NetzAus = 10050;            // ENETDOWN
+constexpr int NetzUnerreichbar = 10051;   // ENETUNREACH
+constexpr int NetzZurueckgesetzt = 10052; // ENETRESET
+constexpr int Abgebrochen = 10053;        // ECONNABORTED
+constexpr int Zurueckgesetzt = 10054;     // ECONNRESET
+constexpr int KeinPuffer = 10055;         // ENOBUFS
+constexpr int NichtVerbunden = 10057;     // ENOTCONN
+constexpr int Geschlossen = 10058;        // EPIPE / ESHUTDOWN
+constexpr int Zeitueberschreitung = 10060;  // ETIMEDOUT
+constexpr int Abgewiesen = 10061;         // ECONNREFUSED
+constexpr int HostAus = 10064;            // EHOSTDOWN
+constexpr int HostUnerreichbar = 10065;   // EHOSTUNREACH
+}  // namespace wsa
+
+// "10054:Connection reset by peer"; "Unbekannte Fehlernummer <n>" for a
+// number without a description.
+std::string SocketFehlerText(int nummer);
+// The Windows Sockets number of a POSIX errno value; the value itself when
+// there is none (it then has no description).
+int WsaNummer(int posixFehler);
+
+// Form encoding of POST data: letters and digits stay, a blank becomes "+",
+// every other byte "%" and two upper-case hexadecimal digits.
+std::string FormKodiert(std::string_view daten);
+
+class TNMHTTP {
+public:
+    TNMHTTP();
+    TNMHTTP(const TNMHTTP&) = delete;
+    TNMHTTP& operator=(const TNMHTTP&) = delete;
+
+    struct THeaderInfo {
+        std::string Referer;       // sent as "Referer: "
+        std::string LocalProgram;  // sent as "From: "
+    } HeaderInfo;
+
+    // Off: the reply body arrives in `Body`. On: the reply body is written to
+    // the file that `Body` names when the call starts, and `Body` keeps the name.
+    bool InputFileMode = false;
+    // Off: the data of Post is the text to send. On: it names the file whose
+    // bytes are sent.
+    bool OutputFileMode = false;
+    // Limit of every wait in milliseconds (name lookup, connecting, each wait
+    // for data); 0 or less takes the setting einstellungen::NetzZeitlimitMs().
+    int TimeOut;
+
+    std::string Body;    // the reply body of the last request
+    std::string Header;  // status line and header lines of the last reply
+    int Status = 0;      // status code of the last reply (0 when none could be read)
+
+    // One request each; errors raise ENetzFehler (or a file error in the file
+    // modes). A status of 400 or more is no error.
+    void Get(const std::string& adresse);
+    void Post(const std::string& adresse, const std::string& daten);
+
+    // The six socket information lines, gathered when the client is created.
+    const std::vector<std::string>& SocketInfo() const { return socketInfo_; }
+    // The local computer's address (first IPv4 address of its host name, in
+    // dotted decimal); "unbekannt" when it cannot be determined.
+    std::string LocalIP();
+    // The address of the host of the last request; empty before the first.
+    const std::string& RemoteIP() const { return remoteIP_; }
+
+    // The limit in effect (TimeOut, or the setting when TimeOut is 0 or less).
+    int Zeitlimit() const;
+
+private:
+    void Anfrage(bool post, const std::string& adresse, const std::string& daten);
+
+    std::vector<std::string> socketInfo_;
+    std::string remoteIP_;
+};
+
+}  // namespace plattform

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <string>
+
+#include "Archivserver.h"
+#include "Dateien.h"
+#include "NMHTTP.h"
+#include "Testverzeichnis.h"
+
+using plattform::ENetzFehler;
+using plattform::TNMHTTP;
+using testarchiv::TAntwort;
+using testarchiv::TArchivServer;
+
+namespace {
+
+void App() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    (void)app;
+}
+
+std::string Fehler(TNMHTTP& http, const std::string& adresse) {
+    try {
+        http.Get(adresse);
+    } catch (const ENetzFehler& e) {
+        return e.what();
+    }
+    return "kein Fehler";
+}
+
+const std::string Kopf =
+    "Host: 127.0.0.1\r\n"
+    "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
+    "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n"
+    "From: HALVORA1PUNKT5\r\n"
+    "Referer: HALVORA1PUNKT5\r\n"
+    "Content-type: application/x-www-form-urlencoded\r\n";
+
+}  // namespace
+
+TEST(NMHTTP, GetSendsTheRequestByteForByteAndKeepsEveryBodyByte) {
+    App();
+    TArchivServer server;
+    // A Content-Length of the reply does not shorten the body; an error status is no error.
+    server.SetzeRegel([](const testarchiv::TAnfrage&) {
+        TAntwort a = TAntwort::Text("Seite fehlt~\r\nzweite Zeile", 404);
+        return a;
+    });
+    TNMHTTP http;
+    http.HeaderInfo.Referer = "HALVORA1PUNKT5";
+    http.HeaderInfo.LocalProgram = "HALVORA1PUNKT5";
+    http.Get(server.Basis() + "/cgi-bin/softwareoutput.cgi?tag=2&monat=3&jahr=2001");
+    EXPECT_EQ(http.Body, "Seite fehlt~\r\nzweite Zeile");
+    EXPECT_EQ(http.Status, 404);
+    EXPECT_EQ(http.RemoteIP(), "127.0.0.1");
+    const auto anfragen = server.Anfragen();
+    ASSERT_EQ(anfragen.size(), 1u);
+    EXPECT_EQ(anfragen[0].Roh, "GET /cgi-bin/softwareoutput.cgi?tag=2&monat=3&jahr=2001 HTTP/1.0\r\n" + Kopf + "\r\n");
+
+    // Without a path the request asks for "/".
+    server.SetzeRegel([](const testarchiv::TAnfrage&) { return TAntwort::Text("x"); });
+    http.Get(server.Basis());
+    EXPECT_EQ(server.Anfragen().back().Pfad, "/");
+}
+
+TEST(NMHTTP, PostFormEncodesTheDataAndCountsItsBytes) {
+    App();
+    TArchivServer server;
+    TNMHTTP http;
+    http.HeaderInfo.Referer = "HALVORA1PUNKT5";
+    http.HeaderInfo.LocalProgram = "HALVORA1PUNKT5";
+    const std::string daten = "Berlin%20Mitte&12.5&-3&\xE4 ~|";
+    http.Post(server.Basis() + "/cgi-bin/softwareinput.cgi", daten);
+    EXPECT_EQ(http.Body, "SUCCESS");
+    const std::string rumpf = "Berlin%2520Mitte%2612%2E5%26%2D3%26%E4+%7E%7C";
+    const auto anfragen = server.Anfragen();
+    ASSERT_EQ(anfragen.size(), 1u);
+    EXPECT_EQ(anfragen[0].Roh, "POST /cgi-bin/softwareinput.cgi HTTP/1.0\r\n" + Kopf + "Content-Length: " +
+                                   std::to_string(rumpf.size()) + "\r\n\r\n" + rumpf);
+}
+
+TEST(NMHTTP, FileModesReadTheDataAndWriteTheBodyToFiles) {
+    App();
+    TArchivServer server;
+    TTestverzeichnis dir;
+    plattform::SchreibDatei(dir.datei("daten.txt"), "a.b");
+    TNMHTTP http;
+    http.OutputFileMode = true;
+    http.InputFileMode = true;
+    http.Body = dir.datei("antwort.txt");
+    http.Post(server.Basis() + "/cgi-bin/softwareinput.cgi", dir.datei("daten.txt"));
+    EXPECT_EQ(server.Anfragen().at(0).Rumpf, "a%2Eb");
+    EXPECT_EQ(http.Body, dir.datei("antwort.txt"));
+    EXPECT_EQ(plattform::LiesDatei(dir.datei("antwort.txt")), "SUCCESS");
+}
+
+TEST(NMHTTP, FailuresEndWithTheirTextsWithinTheTimeOut) {
+    App();
+    TArchivServer server;
+    const std::string basis = server.Basis() + "/cgi-bin/softwareoutput.cgi?tag=1&monat=1&jahr=2024";
+    TNMHTTP http;
+    http.TimeOut = 400;
+
+    EXPECT_EQ(Fehler(http, "http://nicht..vorhanden/x"), "Null Externe Adresse");
+
+    server.Reihe({TAntwort::Von(TAntwort::TArt::ResetMitten, std::string(2000, 'x'))});
+    EXPECT_EQ(Fehler(http, basis), "10054:Connection reset by peer");
+
+    server.Reihe({TAntwort::Von(TAntwort::TArt::Nie)});
+    QElapsedTimer uhr;
+    uhr.start();
+    int takte = 0;  // the events keep flowing while the client waits
+    QTimer takt;
+    QObject::connect(&takt, &QTimer::timeout, [&] { ++takte; });
+    takt.start(20);
+    EXPECT_EQ(Fehler(http, basis), "10060:Connection timed out");
+    EXPECT_GE(uhr.elapsed(), 380);
+    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_GE(takte, 5);
+
+    const std::string zu = server.Basis();
+    server.Stopp();
+    EXPECT_EQ(Fehler(http, zu + "/"), "Verbindung fehlgeschlagen");
+}
+
+TEST(NMHTTP, TheTimeOutLimitsEachWaitNotTheWholeReply) {
+    App();
+    TArchivServer server;
+    TAntwort langsam = TAntwort::Von(TAntwort::TArt::Troepfeln, "L1~L2~L3~");
+    langsam.PauseMs = 15;  // about 80 bytes: more than one time-out in all
+    server.Reihe({langsam});
+    TNMHTTP http;
+    http.TimeOut = 400;
+    http.Get(server.Basis() + "/cgi-bin/softwareoutput.cgi?tag=1&monat=1&jahr=2024");
+    EXPECT_EQ(http.Body, "L1~L2~L3~");
+}
+
+TEST(NMHTTP, HttpsVerifiesThePeerAndSendsNothingInTheClear) {
+    App();
+    TArchivServer server;  // speaks plain http only
+    TNMHTTP http;
+    http.TimeOut = 8000;
+    http.HeaderInfo.Referer = "HALVORA1PUNKT5";
+    std::string basis = server.Basis();
+    basis.replace(0, 4, "https");
+    try {
+        http.Post(basis + "/cgi-bin/softwareinput.cgi", "passwort=geheim");
+        FAIL() << "no error";
+    } catch (const ENetzFehler& e) {
+        EXPECT_STREQ(e.what(), "Verbindung fehlgeschlagen");
+    }
+    for (const auto& a : server.Anfragen()) EXPECT_EQ(a.Roh.find("geheim"), std::string::npos);
+}
+
+TEST(NMHTTP, SocketErrorTextsAndInformationLines) {
+    EXPECT_EQ(plattform::SocketFehlerText(10054), "10054:Connection reset by peer");
+    EXPECT_EQ(plattform::SocketFehlerText(10060), "10060:Connection timed out");
+    EXPECT_EQ(plattform::SocketFehlerText(10061), "10061:Connection refused");
+    EXPECT_EQ(plattform::SocketFehlerText(12345), "Unbekannte Fehlernummer 12345");
+    EXPECT_EQ(plattform::WsaNummer(ECONNRESET), 10054);
+
+    App();
+    TNMHTTP http;
+    const auto& z = http.SocketInfo();
+    ASSERT_EQ(z.size(), 6u);
+    const char* anfang[] = {"Version= ", "Hauptversion= ", "Beschreibung= ", "System= ", "Max Sockets= ",
+                            "Max Upd Pack.-Gr\xF6\xDF" "e= "};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(z[i].rfind(anfang[i], 0), 0u) << z[i];
+    EXPECT_FALSE(http.LocalIP().empty());
+}
