@@ -4,12 +4,9 @@
 
 #include <string>
 
-#include "kaltmere_ver2.h"
+#include "kaltmere_ver2.h"  // the working report Meldung
 
 namespace kaltmere {
-
-// The working report of the wizard run (defined with the settings cache).
-extern TMeldung Meldung;
 
 // The upload line of `Bericht`. Also copies `Bericht` over the working
 // report `Meldung` (its one caller passes `Meldung` itself). Text fields are
