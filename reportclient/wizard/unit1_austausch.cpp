@@ -1,10 +1,171 @@
 // The archive exchange and the downloaded report store of the wizard window.
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "Anwendung.h"
+#include "Archivdienst.h"
+#include "Dateien.h"
+#include "Format.h"
+#include "Kalendertage.h"
+#include "Meldetext.h"
+#include "Meldungsspeicher.h"
+#include "NMHTTP.h"
+#include "Unit6.h"
+#include "al_strings.h"
 #include "unit1.h"
 
 namespace kaltmere {
 
-void TForm1::NewWetterMeldungTeilen(const std::string&) {}
-void TForm1::CacheWettermeldungen(std::uint8_t) {}
-void TForm1::NetSache() {}
+void TForm1::NewWetterMeldungTeilen(const std::string& Antwort) {
+    std::vector<std::string> zeilen = TeileMeldungen(Antwort);
+    if (!MeldungsListe) return;
+    *MeldungsListe = std::move(zeilen);
+}
+
+void TForm1::CacheWettermeldungen(std::uint8_t Modus) {
+    plattform::TSanduhr sanduhr;
+    if (!MeldungsListe || (Modus != 1 && Modus != 2)) return;
+    const std::string pfad = MeldungsDatei();
+    if (Modus == 1) {
+        if (!plattform::DateiExistiert(pfad)) return;
+        MeldungsListe->clear();
+        *MeldungsListe = LiesMeldungszeilen(plattform::LiesDatei(pfad));
+    } else {
+        plattform::SchreibDatei(pfad, MeldungszeilenText(*MeldungsListe));
+    }
+    MeldungenGeladen = true;
+    AnzeigeIndex = static_cast<std::int32_t>(MeldungsListe->size()) - 1;
+    if (AnzeigeIndex >= 0) SpeedButton9Click();  // the newest report on the last-report page
+}
+
+void TForm1::NetSache() {
+    if (austauschLaeuft_) return;
+    austauschLaeuft_ = true;
+    // The waits keep the events flowing: the user may close the wizard (and
+    // with it the status window) while one of them runs.
+    QPointer<TForm1> selbst(this);
+    QPointer<TForm6> status = new TForm6(this);
+    Form6 = status;
+
+    auto zeile = [&](const std::string& text) {
+        if (status) status->Zeile(text);
+    };
+    auto text = [&](std::int32_t nr) { zeile(GetTextNr(nr)); };
+    auto waehle = [&] {
+        if (status) status->LetzteWaehlen();
+    };
+    auto fortschritt = [&](int wert) {
+        if (status) status->ProgressBar1->setValue(wert);
+    };
+    auto ende = [&] {
+        if (status) status->Button1->setEnabled(true);
+        austauschLaeuft_ = false;
+    };
+
+    // 1. the status window
+    status->show();
+    status->Button1->setEnabled(false);
+    fortschritt(0);
+
+    plattform::TNMHTTP NMHTTP1;
+    try {
+        // 2., 3. what the socket layer is, the time-out and the local address
+        for (const std::string& z : NMHTTP1.SocketInfo()) zeile(z);
+        zeile(plattform::Format(GetTextNr(648), {static_cast<long long>(NMHTTP1.Zeitlimit())}));
+        const std::string lokal = NMHTTP1.LocalIP();
+        if (!selbst) return;
+        zeile(plattform::Format(GetTextNr(657), {lokal}));
+        zeile("");
+        zeile("");
+
+        // 4. to 8. the upload
+        fortschritt(10);
+        text(650);
+        waehle();
+        NMHTTP1.InputFileMode = false;
+        NMHTTP1.HeaderInfo.Referer = std::string(archiv::ProgrammKennung);
+        NMHTTP1.HeaderInfo.LocalProgram = std::string(archiv::ProgrammKennung);
+        std::string rumpf;
+        for (char c : MeldungZuText(Meldung)) {
+            if (c == ' ') rumpf += "%20";
+            else rumpf += c;
+        }
+        fortschritt(20);
+        text(651);
+        waehle();
+        NMHTTP1.Post(Meldung.MeldeAdresse.Str(), rumpf);
+        if (!selbst) return;
+        const std::string upload = NMHTTP1.Body;
+
+        // 9., 10. the answer of the archive
+        fortschritt(25);
+        zeile(plattform::Format(GetTextNr(656), {NMHTTP1.RemoteIP()}));
+        const bool angenommen = upload == archiv::Erfolgsantwort;
+        text(angenommen ? 652 : 665);
+        zeile(upload);
+        waehle();
+
+        // 11., 12. the five days ending today, oldest first
+        NMHTTP1.InputFileMode = false;
+        std::string antwort;
+        TKalenderDatum heute;
+        HeuteDatum(heute);
+        const double n = DatumZuJulian(heute.Tag, heute.Monat, heute.Jahr) + 0.5;
+        int stand = 25;
+        for (int zurueck = archiv::AbfrageTage - 1; zurueck >= 0; --zurueck) {
+            TKalenderDatum tag;
+            JulianZuDatum(n - zurueck, tag);
+            const std::string adresse = DatumsAbfrage(archiv::AusgabePraefix(), tag.Tag, tag.Monat, tag.Jahr);
+            stand += 10;
+            fortschritt(stand);
+            zeile(plattform::Format(GetTextNr(653), {static_cast<long long>(tag.Tag), GetTextNr(1000 + tag.Monat),
+                                                     static_cast<long long>(tag.Jahr)}));
+            waehle();
+            NMHTTP1.Get(adresse);
+            if (!selbst) return;
+            // An error page holds no reports: it would become the start of
+            // the next day's first report line.
+            if (NMHTTP1.Status < 400) antwort += NMHTTP1.Body;
+        }
+
+        // 13. to 17. store the reports and show them
+        fortschritt(80);
+        text(654);
+        NewWetterMeldungTeilen(antwort);
+        CacheWettermeldungen(2);
+        if (Ansicht == 3) ZeichneLogo();
+        else ZeichneEnd();
+        GetStationenListe();
+
+        // 18. to 21. the end
+        fortschritt(100);
+        text(663);
+        text(661);
+        zeile("");
+        zeile("");
+        zeile("");
+        if (angenommen) {
+            text(662);
+            text(667);
+        } else {
+            text(665);
+            text(666);
+            zeile(upload);
+        }
+        waehle();
+        ende();
+        ComboBox4Change();
+    } catch (const std::exception& e) {
+        if (!selbst) return;
+        ende();
+        plattform::Anwendung().ZeigeFehler(e);
+    } catch (...) {
+        if (!selbst) return;
+        ende();
+        plattform::Anwendung().ZeigeFehlerText("Unbekannter Fehler");
+    }
+}
 
 }  // namespace kaltmere

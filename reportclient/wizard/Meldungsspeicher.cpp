@@ -1,0 +1,69 @@
+#include "Meldungsspeicher.h"
+
+#include <ctime>
+#include <optional>
+
+#include "Archivdienst.h"
+#include "Systempfade.h"
+
+namespace kaltmere {
+
+namespace {
+std::optional<TKalenderDatum> FestesHeute;
+}
+
+std::string MeldungsDatei() { return plattform::ProgrammVerzeichnis() + MeldungsDateiName; }
+
+std::vector<std::string> TeileMeldungen(std::string_view antwort) {
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = antwort.find(archiv::MeldungsEnde, anfang)) != std::string_view::npos;
+         anfang = ende + 1)
+        zeilen.emplace_back(antwort.substr(anfang, ende - anfang));
+    return zeilen;
+}
+
+std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt) {
+    inhalt = inhalt.substr(0, inhalt.find('\0'));
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    while (anfang < inhalt.size()) {
+        std::size_t ende = inhalt.find_first_of("\r\n", anfang);
+        if (ende == std::string_view::npos) ende = inhalt.size();
+        const std::string_view zeile = inhalt.substr(anfang, ende - anfang);
+        if (zeile.size() >= 10) zeilen.emplace_back(zeile);
+        if (ende == inhalt.size()) break;
+        anfang = ende + 1;
+        if (inhalt[ende] == '\r' && anfang < inhalt.size() && inhalt[anfang] == '\n') ++anfang;
+    }
+    return zeilen;
+}
+
+std::string MeldungszeilenText(const std::vector<std::string>& zeilen) {
+    std::string text;
+    for (const std::string& z : zeilen) {
+        text += z;
+        text += "\r\n";
+    }
+    return text;
+}
+
+void HeuteDatum(TKalenderDatum& Datum) {
+    if (FestesHeute) {
+        Datum = *FestesHeute;
+        return;
+    }
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&jetzt, &t);
+    Datum.Tag = t.tm_mday;
+    Datum.Monat = t.tm_mon + 1;
+    Datum.Jahr = t.tm_year + 1900;
+}
+
+void SetzeHeuteDatum(const TKalenderDatum* fest) {
+    if (fest) FestesHeute = *fest;
+    else FestesHeute.reset();
+}
+
+}  // namespace kaltmere

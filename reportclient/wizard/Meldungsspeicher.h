@@ -1,0 +1,35 @@
+// The downloaded report lines as text: the archive's joined answer split into
+// report lines, and the lines of WetterMeldungen.wmd read and written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Kalendertage.h"
+
+namespace kaltmere {
+
+// Name of the report file in the host program's directory.
+inline constexpr const char* MeldungsDateiName = "WetterMeldungen.wmd";
+// The report file's full path (the host program's directory + the name).
+std::string MeldungsDatei();
+
+// The report lines of a joined answer: every piece followed by "~", in order,
+// kept whole (however long and however many); the text after the last "~" is
+// dropped, two "~" in a row give an empty line.
+std::vector<std::string> TeileMeldungen(std::string_view antwort);
+
+// The lines of a report file: a line ends at CR LF, a lone CR or a lone LF,
+// a zero byte ends the text; lines shorter than 10 characters are dropped.
+std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt);
+
+// The file content of the lines: each, the last one included, ended by CR LF.
+std::string MeldungszeilenText(const std::vector<std::string>& zeilen);
+
+// Today's date from the system clock (local time), or the date that tests fixed.
+void HeuteDatum(TKalenderDatum& Datum);
+// Fixes "today" for tests; nullptr goes back to the system clock.
+void SetzeHeuteDatum(const TKalenderDatum* fest);
+
+}  // namespace kaltmere

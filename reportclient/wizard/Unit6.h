@@ -1,0 +1,42 @@
+// The status window of an archive exchange: the status lines, the progress
+// bar and "Schließen".
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <string>
+#include <vector>
+
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace kaltmere {
+
+class TForm6 : public QDialog {
+    Q_OBJECT
+
+public:
+    // Created by the exchange with the wizard window as owner, so it is
+    // released at the latest with the wizard window.
+    explicit TForm6(QWidget* owner);
+
+    QListWidget* ListBox1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Button1 = nullptr;  // "Schließen"
+
+    // "Schließen": hides the window and releases it once the click is handled.
+    void Button1Click();
+
+    // Appends a status line (Windows-1252).
+    void Zeile(const std::string& text);
+    // Selects the last line, which scrolls it into view.
+    void LetzteWaehlen();
+    // The status lines, in order (Windows-1252).
+    std::vector<std::string> Zeilen() const;
+};
+
+// The status window of the latest exchange; null once it has been released.
+extern QPointer<TForm6> Form6;
+
+}  // namespace kaltmere
