@@ -47,22 +47,29 @@ int GemeinsameBuchstaben(char* a, std::size_t la, char* b, std::size_t lb) {
 
 }  // namespace
 
+int LandPunkte(std::string_view land, std::string_view variante) {
+    char a[255];
+    char b[255];
+    const std::size_t la = std::min(land.size(), sizeof a);
+    const std::size_t lb = std::min(variante.size(), sizeof b);
+    const std::size_t l = std::max(la, lb);
+    if (l == 0) return 0;
+    std::copy(land.begin(), land.begin() + static_cast<std::ptrdiff_t>(la), a);
+    std::copy(variante.begin(), variante.begin() + static_cast<std::ptrdiff_t>(lb), b);
+    return 100 * GemeinsameBuchstaben(a, la, b, lb) / static_cast<int>(l);
+}
+
 std::uint8_t LandErkennen(const TMeldung& Meldung) {
     char land[255];
     const std::string_view text = Meldung.Land.Text();
     std::transform(text.begin(), text.end(), land, KleinCp1252);
+    const std::string_view klein(land, text.size());
 
     int besterWert = 0;
     std::uint8_t klasse = Landklasse::Keine;
     for (const TLandSchreibweise& zeile : LandSchreibweisen) {
-        char a[255];
-        char b[16];
-        std::copy(land, land + text.size(), a);
-        std::copy(zeile.Variante.begin(), zeile.Variante.end(), b);
-        const std::size_t l = std::max(text.size(), zeile.Variante.size());
-        const int gemeinsam = GemeinsameBuchstaben(a, text.size(), b, zeile.Variante.size());
-        const int wert = static_cast<int>(100 * gemeinsam / static_cast<int>(l));
-        if (wert > besterWert) {
+        const int wert = LandPunkte(klein, zeile.Variante);
+        if (wert > besterWert) {  // a tie keeps the earlier row
             besterWert = wert;
             klasse = zeile.Klasse;
         }

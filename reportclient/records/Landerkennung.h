@@ -36,6 +36,10 @@ inline constexpr TLandSchreibweise LandSchreibweisen[] = {
 // Windows-1252 lower case as a German system makes it ("Ö" gives "ö").
 char KleinCp1252(char c);
 
+// Score 0..100 of a lower-cased country text against one variant: the
+// common letters struck out pairwise, times 100, over the longer length.
+int LandPunkte(std::string_view land, std::string_view variante);
+
 // The class of the variant that shares most letters with the report's Land
 // (an earlier variant wins a tie); 0 when no variant shares a letter.
 std::uint8_t LandErkennen(const TMeldung& Meldung);

@@ -26,6 +26,21 @@ TEST(LandErkennen, ClassesByLetterOverlap) {
     }
 }
 
+TEST(LandErkennen, ScoresByStrikingOutInOrder) {
+    const struct {
+        const char* land;
+        const char* variante;
+        int punkte;
+    } faelle[] = {
+        {"deutschland", "deutschland", 100}, {"\xF6sterreich", "osterreich", 90}, {"france", "germany", 57},
+        {"schweden", "schweiz", 62},         {"d", "de", 50},                     {"ta", "at", 50},
+        {"at", "at", 100},                   {"", "de", 0},                       {"xyz", "de", 0},
+        {"aab", "ba", 66},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(kaltmere::LandPunkte(f.land, f.variante), f.punkte) << f.land << " / " << f.variante;
+}
+
 TEST(LandErkennen, LowerCasesWindows1252) {
     const struct {
         char gross, klein;
