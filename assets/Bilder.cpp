@@ -16,4 +16,13 @@ QImage Bild(const QString& resource) {
     return bild;
 }
 
+QImage Bitmap(const QString& resource, const QColor& grund) {
+    const QImage bild = Bild(resource);
+    QImage bitmap(bild.size(), QImage::Format_RGB32);
+    bitmap.fill(grund);
+    QPainter maler(&bitmap);
+    maler.drawImage(0, 0, bild);
+    return bitmap;
+}
+
 }  // namespace bilder

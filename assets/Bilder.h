@@ -3,6 +3,7 @@
 // and rendered at their own pixel size (1:1).
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -13,5 +14,7 @@ namespace bilder {
 // A missing resource gives a null image.
 QImage Bild(const QString& resource);
 inline QPixmap Pixmap(const QString& resource) { return QPixmap::fromImage(Bild(resource)); }
+// The picture made opaque on the colour `grund`, as a bitmap would be (RGB32).
+QImage Bitmap(const QString& resource, const QColor& grund);
 
 }  // namespace bilder

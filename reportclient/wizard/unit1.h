@@ -2,9 +2,19 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "Steuerelemente.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
 
 namespace kaltmere {
 
@@ -12,6 +22,9 @@ class TForm1 : public QDialog {
     Q_OBJECT
 
 public:
+    // Creates the controls, then runs FormCreate; the destructor runs
+    // FormDestroy. Without an owner the window is a top-level window of the
+    // library's own application object.
     explicit TForm1(QWidget* owner = nullptr);
     ~TForm1() override;
 
@@ -21,6 +34,8 @@ public:
     void FormDestroy();
     void Button1Click();
     void SpeedButtonTB1Click();
+    // Paints the icon box `Sender` (one of the six page icon boxes).
+    void PaintBoxTB1Paint(QWidget* Sender);
 
     // settings cache KaltmereCache.dat (1 = load, 2 = store)
     void WetterlageCache(std::uint8_t Modus);
@@ -43,8 +58,61 @@ public:
     void GetStationenListe();
     void SpeedButton9Click();
 
+    // ---- controls outside the pages
+    QLabel* Image1 = nullptr;            // side picture
+    QTabWidget* TabbedNotebook1 = nullptr;
+    QWidget* Seite[6] = {};              // the six pages, Seite[0] is page 1
+    QLabel* Label1 = nullptr;            // "Alle Angaben ohne Gewähr!"
+    QPushButton* Button1 = nullptr;      // "Schließen"
+
+    // ---- hidden pictures
+    QImage Image2;  // icon strip 192 x 32, page n at x = 32 (n - 1)
+    QImage Image3;  // service logo 150 x 100
+    QImage Image4;  // eleven weather symbols 48 x 48 side by side
+
+    // ---- page headers (pages 1 to 6)
+    TPaintBox *PaintBoxTB1 = nullptr, *PaintBoxTB2 = nullptr, *PaintBox2 = nullptr,
+              *PaintBoxTB4 = nullptr, *PaintBox1 = nullptr, *PaintBox3 = nullptr;
+    QLabel *LabelTB1a = nullptr, *LabelTB2a = nullptr, *Label5 = nullptr, *LabelTB4a = nullptr,
+           *Label4 = nullptr, *Label8 = nullptr;  // titles
+    QLabel *LabelTB1b = nullptr, *LabelTB2b = nullptr, *Label6 = nullptr, *LabelTB4b = nullptr,
+           *Label7 = nullptr, *Label9 = nullptr;  // subtitles
+    QToolButton *SpeedButtonTB1 = nullptr, *SpeedButtonTB2 = nullptr, *SpeedButton6 = nullptr,
+                *SpeedButtonTB4 = nullptr, *SpeedButton7 = nullptr, *SpeedButton8 = nullptr;
+
+    // ---- page 3: the summary grid
+    QTableWidget* StringGrid1 = nullptr;
+    // ---- page 5: view box and texts of the map page
+    QComboBox* ComboBox4 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label17 = nullptr;
+    // ---- page 6: the labels of the last report
+    QLabel *LabelT1 = nullptr, *LabelT2 = nullptr, *LabelT3 = nullptr, *LabelT4 = nullptr,
+           *LabelT5 = nullptr, *LabelT6 = nullptr, *LabelT7 = nullptr, *LabelT8 = nullptr,
+           *LabelT9 = nullptr;
+
+    // ---- drawing bitmaps of the map page (made in FormCreate)
+    QImage Kartenbild, Landmaske, Stationsbild;  // 500 x 500
+    QImage Rahmenbild;                           // 1000 x 1000
+
+    // The icon boxes and help buttons of pages 1 to 6, in page order.
+    TPaintBox* Symbolfeld(int Seitennummer) const;
+    QToolButton* Hilfeknopf(int Seitennummer) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    void BaueFenster();
+    void BaueKopf(int Seitennummer, TPaintBox*& Feld, QLabel*& Titel, QLabel*& Untertitel,
+                  QToolButton*& Knopf, const char* TitelText, const char* UntertitelText);
+    void BaueSeite3();
+    void BaueSeite5();
+    void BaueSeite6();
+
     bool austauschLaeuft_ = false;
+    bool gezeigt_ = false;
 };
 
 // Globals of the unit; zero / empty when the library is loaded.

@@ -1,0 +1,65 @@
+// The one export of the report client library: Kaltmere opens the report
+// wizard modally for a copy of the caller's weather situation.
+//
+// The library is loaded for one call and unloaded after it, so the call must
+// leave nothing behind in Qt that points into the library: every object it
+// made is deleted before it returns.
+#include <QApplication>
+#include <QEvent>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "Anwendung.h"
+#include "Hilfe.h"
+#include "Wetterlage.h"
+#include "unit1.h"
+#include "wetterlageData.h"
+
+namespace {
+
+// The command line of the library's own application object (used only when
+// the host has none); it must outlive the object.
+int Argc = 1;
+char Programmname[] = "kaltmere";
+char* Argv[] = {Programmname, nullptr};
+
+void Assistent() {
+    using kaltmere::Form1;
+    plattform::TAnwendung& anwendung = plattform::Anwendung();
+    // No owner from the host: the window belongs to the library alone.
+    anwendung.Behandle([] { Form1 = new kaltmere::TForm1(); });
+    if (Form1) {
+        anwendung.Behandle([] {
+            Form1->setWindowModality(Qt::ApplicationModal);
+            Form1->exec();
+        });
+        anwendung.Behandle([] { delete Form1; });
+        Form1 = nullptr;
+    }
+    // A help viewer that the wizard opened goes with it, and what is still
+    // queued for deletion is deleted now, while the library is loaded.
+    plattform::HilfeViewerBeenden();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) void Kaltmere(TWetterlage* Lage) {
+    try {
+        if (!Lage) return;
+        // One block copy; the caller's record is not read again.
+        std::memcpy(&kaltmere::Wetterlage, Lage, sizeof(TWetterlage));
+
+        QCoreApplication* vorhanden = QCoreApplication::instance();
+        if (vorhanden && !qobject_cast<QApplication*>(vorhanden)) {
+            std::fputs("kaltmere: the host's application object has no windows\n", stderr);
+            return;
+        }
+        std::unique_ptr<QApplication> eigene;
+        if (!vorhanden) eigene = std::make_unique<QApplication>(Argc, Argv);
+        Assistent();
+    } catch (...) {
+        // No error leaves the export.
+    }
+}

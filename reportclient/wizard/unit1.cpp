@@ -1,0 +1,347 @@
+#include "unit1.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "Anwendung.h"
+#include "Bilder.h"
+#include "QtText.h"
+#include "Systempfade.h"
+#include "al_strings.h"
+#include "kaltmere_ver2.h"
+
+namespace kaltmere {
+
+TForm1* Form1 = nullptr;
+std::vector<std::string>* MeldungsListe = nullptr;
+bool MeldungenGeladen = false;
+std::int32_t AnzeigeIndex = 0;
+int SucheAktiv = 0;
+int Ansicht = 0;
+int KartenId = 0;
+
+namespace {
+
+const QColor Silber(192, 192, 192);
+const QColor Grau(128, 128, 128);
+const QColor Marine(0, 0, 128);
+const QColor Akzent(85, 95, 135);  // the report client's accent colour
+
+// "MS Sans Serif" and "Arial" of the window description.
+QFont Schrift(int pixel, bool fett = false) {
+    QFont f("Liberation Sans");
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+QLabel* Beschriftung(QWidget* eltern, int links, int oben, const QString& text, const QFont& schrift) {
+    auto* l = new QLabel(text, eltern);
+    l->setFont(schrift);
+    l->move(links, oben);
+    l->adjustSize();
+    return l;
+}
+
+void Hintergrund(QWidget* w, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void Schriftfarbe(QWidget* w, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    p.setColor(QPalette::Text, farbe);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- window
+
+TForm1::TForm1(QWidget* owner) : QDialog(owner) {
+    BaueFenster();
+    plattform::Anwendung().Behandle([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() { plattform::Anwendung().Behandle([this] { FormDestroy(); }); }
+
+void TForm1::BaueFenster() {
+    setObjectName("Form1");
+    setWindowTitle("[ kaltmere ]");
+    // Dialog border: fixed size, a close box, no minimise or maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(456, 294);
+    setFont(Schrift(11));
+    QPalette p = palette();
+    for (auto rolle : {QPalette::Window, QPalette::Button}) p.setColor(rolle, Silber);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    // The hidden pictures are bitmaps: opaque, on the window colour.
+    Image2 = bilder::Bitmap(":/kaltmere/seitensymbole.svg", Silber);
+    Image3 = bilder::Bitmap(":/kaltmere/dienstlogo.svg", Silber);
+    Image4 = bilder::Bitmap(":/kaltmere/wettersymbole.svg", Silber);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(3, 28, 124, 234);
+    Image1->setPixmap(QPixmap::fromImage(bilder::Bitmap(":/kaltmere/seitenbild.svg", Silber)));
+
+    TabbedNotebook1 = new QTabWidget(this);
+    TabbedNotebook1->setObjectName("TabbedNotebook1");
+    TabbedNotebook1->setGeometry(132, 0, 321, 257);
+    TabbedNotebook1->tabBar()->setFont(Schrift(11));
+    TabbedNotebook1->setUsesScrollButtons(false);
+    for (int i = 0; i < 6; ++i) {
+        Seite[i] = new QWidget();
+        Seite[i]->setObjectName(QString("Seite%1").arg(i + 1));
+        Hintergrund(Seite[i], Silber);
+        TabbedNotebook1->addTab(Seite[i], QString::number(i + 1));
+    }
+
+    BaueKopf(1, PaintBoxTB1, LabelTB1a, LabelTB1b, SpeedButtonTB1, "Pers\xF6nliche Angaben",
+             "...Informationen \xFC" "ber Wetterwart und Station");
+    BaueKopf(2, PaintBoxTB2, LabelTB2a, LabelTB2b, SpeedButtonTB2, "Stationseigenschaften",
+             "...Position und H\xF6he des Beobachtungsortes");
+    BaueKopf(3, PaintBox2, Label5, Label6, SpeedButton6, "Zusammenfassung",
+             "...Ihre Wettermeldung auf einen Blick");
+    BaueKopf(4, PaintBoxTB4, LabelTB4a, LabelTB4b, SpeedButtonTB4, "Wettermeldung",
+             "...das Senden der Meldung zur Zentrale");
+    BaueKopf(5, PaintBox1, Label4, Label7, SpeedButton7, "Stationen\xFC" "bersicht",
+             "...die Position der Stationen auf der Karte");
+    BaueKopf(6, PaintBox3, Label8, Label9, SpeedButton8, "Wetterdaten",
+             "...die letzte Meldung der ausgew\xE4hlten Station");
+    BaueSeite3();
+    BaueSeite5();
+    BaueSeite6();
+
+    Label1 = Beschriftung(this, 136, 260, plattform::ZuQ("Alle Angaben ohne Gew\xE4hr!"), Schrift(11));
+    Label1->setObjectName("Label1");
+    Schriftfarbe(Label1, Grau);
+
+    Button1 = new QPushButton(plattform::ZuQ("Schlie\xDF" "en"), this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(376, 264, 75, 25);
+    // No default button: Enter in a field of a page must not close the wizard.
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { plattform::Anwendung().Behandle([this] { Button1Click(); }); });
+
+    // Tab order: the notebook first, then "Schließen".
+    setTabOrder(TabbedNotebook1, Button1);
+    TabbedNotebook1->setCurrentIndex(0);
+}
+
+void TForm1::BaueKopf(int Seitennummer, TPaintBox*& Feld, QLabel*& Titel, QLabel*& Untertitel,
+                      QToolButton*& Knopf, const char* TitelText, const char* UntertitelText) {
+    QWidget* seite = Seite[Seitennummer - 1];
+    Feld = new TPaintBox(seite, 4, 8, 32, 32, Silber);
+    Feld->OnPaint = [this](TPaintBox* sender) {
+        plattform::Anwendung().Behandle([this, sender] { PaintBoxTB1Paint(sender); });
+    };
+    Titel = Beschriftung(seite, 44, 8, plattform::ZuQ(TitelText), Schrift(13, true));
+    Untertitel = Beschriftung(seite, 44, 24, plattform::ZuQ(UntertitelText), Schrift(11));
+
+    Knopf = new QToolButton(seite);
+    Knopf->setGeometry(288, 0, 24, 24);
+    Knopf->setIcon(QIcon(bilder::Pixmap(":/kaltmere/knopf_hilfe.svg")));
+    Knopf->setIconSize(QSize(20, 20));
+    Knopf->setToolTip("Hilfe");
+    Knopf->setFocusPolicy(Qt::NoFocus);
+    connect(Knopf, &QToolButton::clicked, this,
+            [this] { plattform::Anwendung().Behandle([this] { SpeedButtonTB1Click(); }); });
+}
+
+void TForm1::BaueSeite3() {
+    StringGrid1 = new QTableWidget(35, 1, Seite[2]);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setGeometry(0, 48, 313, 181);
+    StringGrid1->setFrameShape(QFrame::NoFrame);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setColumnWidth(0, 292);
+    StringGrid1->verticalHeader()->setMinimumSectionSize(17);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(17);
+    StringGrid1->setShowGrid(true);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGrid1->setFont(Schrift(11, true));
+    Schriftfarbe(StringGrid1, Qt::white);
+}
+
+void TForm1::BaueSeite5() {
+    QWidget* seite = Seite[4];
+    Label10 = Beschriftung(seite, 156, 44, "Ansicht:", Schrift(11));
+    Label10->setObjectName("Label10");
+
+    ComboBox4 = new QComboBox(seite);
+    ComboBox4->setObjectName("ComboBox4");
+    ComboBox4->setGeometry(156, 58, 157, 21);
+    ComboBox4->setFont(Schrift(11));
+    for (const char* eintrag : {" Deutschland", " Schweiz", " \xD6sterreich", " Alle Stationen"})
+        ComboBox4->addItem(plattform::ZuQ(eintrag));
+    // Only a choice of the user is a change; setting the index in code is not.
+    connect(ComboBox4, &QComboBox::activated, this,
+            [this] { plattform::Anwendung().Behandle([this] { ComboBox4Change(); }); });
+
+    Label17 = new QLabel(seite);
+    Label17->setObjectName("Label17");
+    Label17->setGeometry(156, 176, 157, 53);
+    Label17->setFont(Schrift(11, true));
+    Label17->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    Label17->setWordWrap(true);
+}
+
+void TForm1::BaueSeite6() {
+    QWidget* seite = Seite[5];
+    struct TZeile {
+        QLabel*& label;
+        const char* name;
+        int oben;
+        bool fett;
+    };
+    const TZeile zeilen[] = {{LabelT1, "LabelT1", 60, true},  {LabelT3, "LabelT3", 76, false},
+                             {LabelT4, "LabelT4", 96, false}, {LabelT9, "LabelT9", 108, false},
+                             {LabelT5, "LabelT5", 122, false}, {LabelT6, "LabelT6", 136, false},
+                             {LabelT7, "LabelT7", 150, false}, {LabelT8, "LabelT8", 166, false}};
+    for (const TZeile& z : zeilen) {
+        z.label = Beschriftung(seite, 68, z.oben, QString(), Schrift(z.fett ? 13 : 11, z.fett));
+        z.label->setObjectName(z.name);
+        Schriftfarbe(z.label, Qt::white);
+    }
+    LabelT8->setGeometry(68, 166, 233, 35);
+    LabelT8->setWordWrap(true);
+    LabelT8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Right-aligned, ending at x = 302.
+    LabelT2 = new QLabel(seite);
+    LabelT2->setObjectName("LabelT2");
+    LabelT2->setGeometry(2, 208, 300, 14);
+    LabelT2->setFont(Schrift(11));
+    LabelT2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Schriftfarbe(LabelT2, Marine);
+}
+
+TPaintBox* TForm1::Symbolfeld(int Seitennummer) const {
+    TPaintBox* const felder[6] = {PaintBoxTB1, PaintBoxTB2, PaintBox2, PaintBoxTB4, PaintBox1, PaintBox3};
+    return Seitennummer >= 1 && Seitennummer <= 6 ? felder[Seitennummer - 1] : nullptr;
+}
+
+QToolButton* TForm1::Hilfeknopf(int Seitennummer) const {
+    QToolButton* const knoepfe[6] = {SpeedButtonTB1, SpeedButtonTB2, SpeedButton6,
+                                     SpeedButtonTB4, SpeedButton7, SpeedButton8};
+    return Seitennummer >= 1 && Seitennummer <= 6 ? knoepfe[Seitennummer - 1] : nullptr;
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // A window that the system shows again (restored) is no new show.
+    if (!e->spontaneous()) plattform::Anwendung().Behandle([this] { FormShow(); });
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+    // Escape and Enter are the pages' keys; only "Schließen" and the close box end the wizard.
+    switch (e->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: QWidget::keyPressEvent(e); return;
+        default: QDialog::keyPressEvent(e);
+    }
+}
+
+// ---------------------------------------------------------------- events
+
+void TForm1::FormCreate() {
+    SucheAktiv = 0;
+    Ansicht = 0;
+    KartenId = 0;
+    MeldungenGeladen = false;
+    MeldungsListe = new std::vector<std::string>();
+    Hintergrund(StringGrid1->viewport(), Akzent);
+    {
+        QPalette p = StringGrid1->palette();
+        p.setColor(QPalette::Base, Akzent);
+        StringGrid1->setPalette(p);
+    }
+    // A step that fails is shown and does not stop the later ones.
+    plattform::Anwendung().Behandle([this] { WetterlageCache(1); });
+    plattform::Anwendung().Behandle([this] { StationInit(); });
+    for (QImage* bild : {&Kartenbild, &Landmaske, &Stationsbild}) {
+        *bild = QImage(500, 500, QImage::Format_RGB32);
+        bild->fill(Qt::white);
+    }
+    Rahmenbild = QImage(1000, 1000, QImage::Format_RGB32);
+    Rahmenbild.fill(Qt::white);
+}
+
+void TForm1::FormShow() {
+    for (QLabel* l : {LabelT1, LabelT3, LabelT4, LabelT5, LabelT6, LabelT7, LabelT8, LabelT9})
+        Hintergrund(l, Akzent);
+    Schriftfarbe(Label10, Akzent);
+    Schriftfarbe(Label17, Akzent);
+    Label17->setText(plattform::ZuQ(GetTextNr(682)));
+    CacheWettermeldungen(1);
+    ComboBox4->setCurrentIndex(0);
+    ComboBox4Change();
+}
+
+void TForm1::FormDestroy() {
+    delete MeldungsListe;
+    MeldungsListe = nullptr;
+    Kartenbild = Landmaske = Stationsbild = Rahmenbild = QImage();
+}
+
+void TForm1::Button1Click() { reject(); }
+
+void TForm1::PaintBoxTB1Paint(QWidget* Sender) {
+    for (int n = 1; n <= 6; ++n) {
+        TPaintBox* feld = Symbolfeld(n);
+        if (Sender != feld) continue;
+        QPainter p(&feld->Leinwand);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), Image2, QRect(32 * (n - 1), 0, 32, 32));
+        return;
+    }
+}
+
+void TForm1::SpeedButtonTB1Click() {
+    plattform::TAnwendung& anwendung = plattform::Anwendung();
+    anwendung.SetzeHilfeDatei(plattform::ProgrammVerzeichnis() + "KALTMERE.HLP");
+    anwendung.HilfeSprung("KALTMERE" + std::to_string(TabbedNotebook1->currentIndex() + 1));
+}
+
+// ---------------------------------------------------------------- settings cache
+
+void TForm1::WetterlageCache(std::uint8_t Modus) {
+    plattform::TSanduhr sanduhr;
+    const std::string pfad = plattform::ProgrammVerzeichnis() + "KaltmereCache.dat";
+    if (Modus == 1) MeldungCacheLaden(pfad);
+    else if (Modus == 2) MeldungCacheSchreiben(pfad);
+}
+
+// ---------------------------------------------------------------- later pages
+
+void TForm1::StationInit() {}         // fills pages 1 and 2 from Meldung (station pages)
+void TForm1::ComboBox4Change() {}     // sets the view and draws the map (map page)
+void TForm1::ZeichneLogo() {}         // draws the logo view (map page)
+void TForm1::ZeichneEnd() {}          // composes the map box picture (map page)
+void TForm1::GetStationenListe() {}   // rebuilds the station box (station list)
+void TForm1::SpeedButton9Click() {}   // shows a station's last report (last-report page)
+
+}  // namespace kaltmere
