@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+
+#include "QtText.h"
+#include "Unit6.h"
+
+using kaltmere::TForm6;
+
+TEST(Statusfenster, LinesProgressAndSchliessenReleasesAfterTheClick) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QWidget besitzer;
+    QPointer<TForm6> f = new TForm6(&besitzer);
+    EXPECT_EQ(plattform::VonQ(f->windowTitle()), "Status der Meldung...");
+    EXPECT_EQ(f->size(), QSize(399, 313));
+    EXPECT_EQ(f->ListBox1->geometry(), QRect(0, 36, 397, 221));
+    EXPECT_EQ(f->ProgressBar1->geometry(), QRect(0, 260, 397, 16));
+    EXPECT_EQ(f->ProgressBar1->maximum(), 100);
+    EXPECT_EQ(f->Button1->geometry(), QRect(320, 284, 75, 25));
+    EXPECT_EQ(plattform::VonQ(f->Button1->text()), "Schlie\xDF" "en");
+
+    f->show();
+    for (const char* z : {"eins", "", "Download der Wetterlagen f\xFCr 2 M\xE4rz 2001... "}) f->Zeile(z);
+    f->LetzteWaehlen();
+    EXPECT_EQ(f->Zeilen(), (std::vector<std::string>{"eins", "", "Download der Wetterlagen f\xFCr 2 M\xE4rz 2001... "}));
+    EXPECT_EQ(f->ListBox1->currentRow(), 2);
+
+    // The close box only hides the window.
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(f.isNull());
+    EXPECT_FALSE(f->isVisible());
+
+    f->show();
+    f->Button1->click();
+    EXPECT_FALSE(f.isNull());  // still there while its click is handled
+    EXPECT_FALSE(f->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+}
