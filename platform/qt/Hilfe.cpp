@@ -1,5 +1,6 @@
 #include "Hilfe.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ QList<TThema> Themen(const QString& html) {
 
 class THilfeFenster : public QWidget {
 public:
-    THilfeFenster() {
+    explicit THilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle("Hilfe");
         resize(560, 440);
@@ -138,7 +139,9 @@ QPointer<THilfeFenster> Viewer;
 }  // namespace
 
 void HilfeViewerZeigen(const std::string& datei, const std::string& sprungId) {
-    if (!Viewer) Viewer = new THilfeFenster();
+    // Opened from a modal window, the viewer belongs to it: so it takes input
+    // while that window runs, and it goes when that window is destroyed.
+    if (!Viewer) Viewer = new THilfeFenster(QApplication::activeModalWidget());
     Viewer->Oeffne(ZuQ(datei), ZuQ(sprungId));
     Viewer->show();
     Viewer->raise();

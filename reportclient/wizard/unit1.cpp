@@ -187,6 +187,8 @@ void TForm1::BaueSeite3() {
 
 void TForm1::BaueSeite5() {
     QWidget* seite = Seite[4];
+    PaintBox4 = new TPaintBox(seite, 0, 44, 153, 185, Silber);
+    PaintBox4->setObjectName("PaintBox4");
     Label10 = Beschriftung(seite, 156, 44, "Ansicht:", Schrift(11));
     Label10->setObjectName("Label10");
 
@@ -210,6 +212,9 @@ void TForm1::BaueSeite5() {
 
 void TForm1::BaueSeite6() {
     QWidget* seite = Seite[5];
+    // The panel's ground; the labels stand on it.
+    PaintBox5 = new TPaintBox(seite, 4, 44, 305, 165, QColor(85, 95, 132));
+    PaintBox5->setObjectName("PaintBox5");
     struct TZeile {
         QLabel*& label;
         const char* name;

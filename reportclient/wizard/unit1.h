@@ -82,11 +82,13 @@ public:
 
     // ---- page 3: the summary grid
     QTableWidget* StringGrid1 = nullptr;
-    // ---- page 5: view box and texts of the map page
+    // ---- page 5: map box, view box and texts of the map page
+    TPaintBox* PaintBox4 = nullptr;
     QComboBox* ComboBox4 = nullptr;
     QLabel* Label10 = nullptr;
     QLabel* Label17 = nullptr;
-    // ---- page 6: the labels of the last report
+    // ---- page 6: the panel and the labels of the last report
+    TPaintBox* PaintBox5 = nullptr;
     QLabel *LabelT1 = nullptr, *LabelT2 = nullptr, *LabelT3 = nullptr, *LabelT4 = nullptr,
            *LabelT5 = nullptr, *LabelT6 = nullptr, *LabelT7 = nullptr, *LabelT8 = nullptr,
            *LabelT9 = nullptr;

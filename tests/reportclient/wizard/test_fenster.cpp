@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Anwendung.h"
+#include "Hilfe.h"
 #include "Dateien.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
@@ -249,4 +250,23 @@ TEST_F(Fenster, ZeigenSetztKartenseiteUndLetzteMeldung) {
         f.Button1Click();
     });
     EXPECT_TRUE(seam_.Nachrichten.empty());
+}
+
+TEST_F(Fenster, HilfefensterGehoertZumModalenAssistenten) {
+    plattform::SetzeSchnittstelle(nullptr);  // the real viewer
+    const std::string datei = std::string(HALVORA_QUELLEN) + "/assets/kaltmere/KALTMERE.HLP";
+    bool kind = false;
+    {
+        TForm1 f;
+        Modal(f, [&] {
+            plattform::HilfeViewerZeigen(datei, "KALTMERE2");
+            for (QWidget* w : f.findChildren<QWidget*>())
+                if (w->isWindow() && w->isVisible() && w->windowTitle().startsWith("Hilfe")) kind = true;
+            EXPECT_EQ(plattform::HilfeViewerThema(), "KALTMERE2");
+            EXPECT_NE(plattform::HilfeViewerText().find("Stationseigenschaften"), std::string::npos);
+            f.reject();
+        });
+    }
+    EXPECT_TRUE(kind) << "a viewer outside the modal wizard would take no input";
+    EXPECT_FALSE(plattform::HilfeViewerOffen()) << "the viewer goes with the wizard";
 }
