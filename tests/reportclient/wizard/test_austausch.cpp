@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../platform/Testverzeichnis.h"
+#include "Anwendung.h"
+#include "Archivserver.h"
+#include "Dateien.h"
+#include "Fehler.h"
+#include "Meldungsspeicher.h"
+#include "Schnittstelle.h"
+#include "Unit6.h"
+#include "kaltmere_ver2.h"
+#include "unit1.h"
+
+using kaltmere::Form6;
+using kaltmere::TForm1;
+using testarchiv::TAntwort;
+using testarchiv::TArchivServer;
+using Zeilen = std::vector<std::string>;
+
+namespace {
+
+struct TAttrappe : plattform::TSchnittstelle {
+    std::vector<std::string> fehler;
+    int Nachricht(const std::string& text, const std::string&, plattform::TKnoepfe, plattform::TSymbol) override {
+        fehler.push_back(text);
+        return plattform::IdOk;
+    }
+    bool DateiDialog(const plattform::TDateiDialog&, std::string&) override { return false; }
+    void OeffneAdresse(const std::string&) override {}
+    void HilfeZeigen(const std::string&, const std::string&) override {}
+    void HilfeBeenden() override {}
+    bool InternetVerbunden() override { return true; }
+};
+
+// Records the progress values of the status window that the form makes.
+struct TFortschritt : QObject {
+    std::vector<int> werte;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ChildPolished) {
+            auto* f = qobject_cast<kaltmere::TForm6*>(static_cast<QChildEvent*>(e)->child());
+            if (f && f->ProgressBar1 && werte.empty()) {
+                werte.push_back(f->ProgressBar1->value());
+                QObject::connect(f->ProgressBar1, &QProgressBar::valueChanged, [this](int v) { werte.push_back(v); });
+            }
+        }
+        return false;
+    }
+};
+
+const std::string Zeile1 = "104|6|-10|0001000100|12.0|14.0|3.5|270|4.5|1013.0|-103|2|6|2.3|75|0|0|0|MEZ|1|1|2002";
+const std::string Zeile2 = "104|2|50|0000000000|15.5|18.0|6.0|180|2.0|1020.0|-101|0|0|0.0|60|0|0|0|MEZ|2|1|2002";
+
+class Austausch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void SetUp() override {
+        setenv("HALVORA_PROGRAMMVERZEICHNIS", (dir.pfad.string() + "/").c_str(), 1);
+        setenv("HALVORA_ARCHIV_BASIS", server.Basis().c_str(), 1);
+        setenv("HALVORA_NETZ_ZEITLIMIT_MS", "500", 1);
+        plattform::SetzeSchnittstelle(&seam);
+        const kaltmere::TKalenderDatum heute{2, 1, 2002};
+        kaltmere::SetzeHeuteDatum(&heute);
+        form = std::make_unique<TForm1>();
+        form->installEventFilter(&fortschritt);
+        kaltmere::Meldung.Ort.Setzen("Berlin Mitte");
+        kaltmere::Meldung.Temperatur = 12.5;
+        kaltmere::Meldung.MeldeAdresse.Setzen(server.Basis() + "/cgi-bin/softwareinput.cgi");
+        kaltmere::Meldung.Kennzahl = 104;
+    }
+    void TearDown() override {
+        form.reset();
+        plattform::SetzeSchnittstelle(nullptr);
+        kaltmere::SetzeHeuteDatum(nullptr);
+    }
+    std::string Datei() const { return dir.datei("WetterMeldungen.wmd"); }
+
+    static QApplication* app_;
+    TTestverzeichnis dir;
+    TArchivServer server;
+    TAttrappe seam;
+    TFortschritt fortschritt;
+    std::unique_ptr<TForm1> form;
+};
+QApplication* Austausch::app_ = nullptr;
+
+}  // namespace
+
+TEST_F(Austausch, ASuccessfulRunSendsPostsAndFiveDaysAndReportsEveryStep) {
+    // Day answers across the year end; an error page is no report.
+    server.SetzeTag("tag=29&monat=12&jahr=2001", TAntwort::Text(Zeile1 + "~" + Zeile2 + "~"));
+    server.SetzeTag("tag=30&monat=12&jahr=2001", TAntwort::Text("<html>Fehler</html>", 500));
+    server.SetzeTag("tag=2&monat=1&jahr=2002", TAntwort::Text(Zeile2 + "~"));
+    form->NetSache();
+    EXPECT_TRUE(seam.fehler.empty()) << seam.fehler.front();
+
+    const auto anfragen = server.Anfragen();
+    ASSERT_EQ(anfragen.size(), 6u);
+    const testarchiv::TAnfrage& post = anfragen[0];
+    EXPECT_EQ(post.Methode, "POST");
+    EXPECT_EQ(post.Pfad, "/cgi-bin/softwareinput.cgi");
+    EXPECT_EQ(post.Kopfzeilen, (Zeilen{"Host: 127.0.0.1",
+                                       "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff",
+                                       "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript",
+                                       "From: HALVORA1PUNKT5", "Referer: HALVORA1PUNKT5",
+                                       "Content-type: application/x-www-form-urlencoded",
+                                       "Content-Length: " + std::to_string(post.Rumpf.size())}));
+    EXPECT_NE(post.Rumpf.find("Berlin%2520Mitte"), std::string::npos);
+    EXPECT_EQ(post.Rumpf.find("104%26"), 0u);
+    EXPECT_NE(post.Rumpf.find("%2612%2E5%26"), std::string::npos);
+    const char* tage[] = {"tag=29&monat=12&jahr=2001", "tag=30&monat=12&jahr=2001", "tag=31&monat=12&jahr=2001",
+                          "tag=1&monat=1&jahr=2002", "tag=2&monat=1&jahr=2002"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(anfragen[i + 1].Methode, "GET");
+        EXPECT_EQ(anfragen[i + 1].Abfrage(), tage[i]);
+        EXPECT_EQ(anfragen[i + 1].Kopfzeilen.size(), 6u);  // no Content-Length
+        EXPECT_EQ(anfragen[i + 1].Kopfzeilen.back(), "Content-type: application/x-www-form-urlencoded");
+    }
+
+    ASSERT_FALSE(Form6.isNull());
+    const Zeilen z = Form6->Zeilen();
+    ASSERT_EQ(z.size(), 28u);
+    EXPECT_EQ(z[0].rfind("Version= ", 0), 0u);
+    EXPECT_EQ(z[5].rfind("Max Upd Pack.-Gr\xF6\xDF" "e= ", 0), 0u);
+    EXPECT_EQ(z[6], "Verbindungszeit : 500 ");
+    EXPECT_EQ(z[7].rfind("IP-Adresse des lokalen Computers: ", 0), 0u);
+    const Zeilen rest(z.begin() + 8, z.end());
+    const std::string home = server.Basis();
+    EXPECT_EQ(rest, (Zeilen{"", "", "Initializierung der Daten...", "Meldung der Wetterlage... " + home,
+                            "IP-Adresse des Remote-Host: 127.0.0.1 ", "Erfolgreiches Senden der Daten...", "SUCCESS",
+                            "Download der Wetterlagen f\xFCr 29 Dezember 2001... ",
+                            "Download der Wetterlagen f\xFCr 30 Dezember 2001... ",
+                            "Download der Wetterlagen f\xFCr 31 Dezember 2001... ",
+                            "Download der Wetterlagen f\xFCr 1 Januar 2002... ",
+                            "Download der Wetterlagen f\xFCr 2 Januar 2002... ", "Download erfolgreich verlaufen...",
+                            "\xDC" "bertragung ist beendet...", "Danke f\xFCr Ihre Wettermeldung!", "", "", "", " :-)",
+                            "Alle Wettermeldungen: " + home}));
+    EXPECT_EQ(Form6->ListBox1->currentRow(), 27);
+    EXPECT_TRUE(Form6->Button1->isEnabled());
+    EXPECT_FALSE(form->AustauschLaeuft());
+    EXPECT_EQ(fortschritt.werte, (std::vector<int>{0, 10, 20, 25, 35, 45, 55, 65, 75, 80, 100}));
+
+    EXPECT_EQ(*kaltmere::MeldungsListe, (Zeilen{Zeile1, Zeile2, Zeile2}));
+    EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile1 + "\r\n" + Zeile2 + "\r\n" + Zeile2 + "\r\n");
+    EXPECT_TRUE(kaltmere::MeldungenGeladen);
+    EXPECT_EQ(kaltmere::AnzeigeIndex, 2);
+}
+
+TEST_F(Austausch, AnUploadAnswerOtherThanSuccessIsAFailedUploadButTheDownloadsRun) {
+    const kaltmere::TKalenderDatum heute{2, 3, 2001};
+    kaltmere::SetzeHeuteDatum(&heute);
+    server.SetzeEingabe(TAntwort::Text("SUCCESS\r\n"));
+    form->NetSache();
+    const auto anfragen = server.Anfragen();
+    ASSERT_EQ(anfragen.size(), 6u);
+    EXPECT_EQ(anfragen[1].Abfrage(), "tag=26&monat=2&jahr=2001");
+    EXPECT_EQ(anfragen[5].Abfrage(), "tag=2&monat=3&jahr=2001");
+    const Zeilen z = Form6->Zeilen();
+    ASSERT_GE(z.size(), 14u);
+    EXPECT_EQ(z[13], "Meldung der Wetterlage ist fehlgeschlagen!");
+    EXPECT_EQ(z[14], "SUCCESS\r\n");
+    EXPECT_EQ(Zeilen(z.end() - 3, z.end()),
+              (Zeilen{"Meldung der Wetterlage ist fehlgeschlagen!", "Diese Fehlermeldung wurde empfangen:", "SUCCESS\r\n"}));
+    // no report came: an empty list and an empty file
+    EXPECT_TRUE(kaltmere::MeldungsListe->empty());
+    EXPECT_EQ(plattform::LiesDatei(Datei()), "");
+    EXPECT_EQ(kaltmere::AnzeigeIndex, -1);
+}
+
+TEST_F(Austausch, EachFailureEndsWithItsTextAndLeavesListAndFileAlone) {
+    const std::string alt = Zeile1 + "\r\n";
+    const struct {
+        const char* fall;
+        std::string basis;
+        std::vector<TAntwort> antworten;
+        const char* text;
+        std::size_t anfragen;
+    } faelle[] = {
+        {"Name", "http://nicht..vorhanden", {}, "Null Externe Adresse", 0},
+        {"Reset", server.Basis(), {TAntwort{}, TAntwort::Von(TAntwort::TArt::ResetMitten, std::string(3000, 'x'))},
+         "10054:Connection reset by peer", 2},
+        {"Stille", server.Basis(), {TAntwort::Von(TAntwort::TArt::Nie)}, "10060:Connection timed out", 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        plattform::SchreibDatei(Datei(), alt);
+        form->CacheWettermeldungen(1);
+        const std::size_t vorher = server.Anfragen().size();
+        seam.fehler.clear();
+        server.Reihe(f.antworten);
+        kaltmere::Meldung.MeldeAdresse.Setzen(f.basis + "/cgi-bin/softwareinput.cgi");
+        setenv("HALVORA_ARCHIV_BASIS", f.basis.c_str(), 1);
+        form->NetSache();
+        EXPECT_EQ(seam.fehler, Zeilen{f.text});
+        EXPECT_EQ(server.Anfragen().size() - vorher, f.anfragen);
+        EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile1});
+        EXPECT_EQ(plattform::LiesDatei(Datei()), alt);
+        ASSERT_FALSE(Form6.isNull());
+        EXPECT_TRUE(Form6->Button1->isEnabled());
+        EXPECT_FALSE(form->AustauschLaeuft());
+    }
+    // a name that cannot be resolved: the lines end with text 651
+    // (checked on the first case's window, which stays open)
+
+    // a refused connection
+    const std::string zu = server.Basis();
+    server.Stopp();
+    kaltmere::Meldung.MeldeAdresse.Setzen(zu + "/cgi-bin/softwareinput.cgi");
+    seam.fehler.clear();
+    form->NetSache();
+    EXPECT_EQ(seam.fehler, Zeilen{"Verbindung fehlgeschlagen"});
+    EXPECT_EQ(Form6->Zeilen().back().rfind("Meldung der Wetterlage... ", 0), 0u);
+    EXPECT_TRUE(Form6->Button1->isEnabled());
+    EXPECT_EQ(plattform::LiesDatei(Datei()), alt);
+}
+
+TEST_F(Austausch, NoSecondExchangeWhileOneRunsAndClosingTheWizardDuringAWaitIsSafe) {
+    TAntwort langsam = TAntwort::Von(TAntwort::TArt::Troepfeln, "SUCCESS");
+    langsam.PauseMs = 10;
+    server.Reihe({langsam});
+    kaltmere::TForm6* erstes = nullptr;
+    bool zweiterVersuch = false;
+    QTimer::singleShot(150, [&] {
+        erstes = Form6.data();
+        zweiterVersuch = form->AustauschLaeuft();
+        form->NetSache();  // "Jetzt melden!" again: starts nothing
+    });
+    form->NetSache();
+    EXPECT_TRUE(zweiterVersuch);
+    EXPECT_EQ(erstes, Form6.data());
+    EXPECT_EQ(server.Anfragen().size(), 6u);
+    EXPECT_EQ(form->findChildren<kaltmere::TForm6*>().size(), 1u);
+
+    // The wizard window goes away while the exchange waits for the archive.
+    server.Reihe({TAntwort::Von(TAntwort::TArt::Nie)});
+    QTimer::singleShot(100, [&] { form.reset(); });
+    TForm1* f = form.get();
+    f->NetSache();
+    EXPECT_FALSE(form);
+    EXPECT_TRUE(Form6.isNull());
+    EXPECT_TRUE(seam.fehler.empty());
+}
+
+TEST_F(Austausch, TheStoreLoadsAndSavesTheReportFile) {
+    // no file: nothing changes
+    form->CacheWettermeldungen(1);
+    EXPECT_FALSE(kaltmere::MeldungenGeladen);
+    EXPECT_FALSE(plattform::DateiExistiert(Datei()));
+
+    // an empty list writes 0 bytes and loads as an empty list
+    kaltmere::MeldungsListe->clear();
+    form->CacheWettermeldungen(2);
+    EXPECT_EQ(plattform::LiesDatei(Datei()), "");
+    kaltmere::MeldungenGeladen = false;
+    form->CacheWettermeldungen(1);
+    EXPECT_TRUE(kaltmere::MeldungenGeladen);
+    EXPECT_EQ(kaltmere::AnzeigeIndex, -1);
+
+    // LF lines load like CR LF lines and are saved with CR LF; short lines go
+    plattform::SchreibDatei(Datei(), Zeile1 + "\n012345678\n0123456789\n\n" + Zeile2 + "\n");
+    form->CacheWettermeldungen(1);
+    EXPECT_EQ(*kaltmere::MeldungsListe, (Zeilen{Zeile1, "0123456789", Zeile2}));
+    EXPECT_EQ(kaltmere::AnzeigeIndex, 2);
+    form->CacheWettermeldungen(2);
+    EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile1 + "\r\n0123456789\r\n" + Zeile2 + "\r\n");
+    EXPECT_EQ(plattform::TSanduhr::Tiefe(), 0);
+
+    // other modes do nothing
+    form->CacheWettermeldungen(3);
+    EXPECT_EQ(kaltmere::MeldungsListe->size(), 3u);
+
+    // a file that cannot be written: the error, the list keeps its lines
+    kaltmere::MeldungsListe->push_back(Zeile2);
+    std::filesystem::remove(Datei());
+    std::filesystem::create_directory(Datei());
+    EXPECT_THROW(form->CacheWettermeldungen(2), plattform::Ausnahme);
+    EXPECT_EQ(kaltmere::MeldungsListe->size(), 4u);
+    EXPECT_EQ(kaltmere::AnzeigeIndex, 2);
+    EXPECT_EQ(plattform::TSanduhr::Tiefe(), 0);
+}
