@@ -3,6 +3,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <string>
 
 #include "Archivserver.h"
@@ -156,6 +161,62 @@ TEST(NMHTTP, HttpsVerifiesThePeerAndSendsNothingInTheClear) {
         EXPECT_STREQ(e.what(), "Verbindung fehlgeschlagen");
     }
     for (const auto& a : server.Anfragen()) EXPECT_EQ(a.Roh.find("geheim"), std::string::npos);
+}
+
+// A TLS peer for "localhost" with a self-signed certificate made for this
+// test only (no other use; it protects nothing).
+const char TestZertifikat[] =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBlDCCATugAwIBAgIUWuAeZ3LperdGb8XqWPZt6TyXDd8wCgYIKoZIzj0EAwIw\n"
+    "FDESMBAGA1UEAwwJbG9jYWxob3N0MCAXDTI2MTIxNTE5MDk0MVoYDzIxMjYxMTIx\n"
+    "MTkwOTQxWjAUMRIwEAYDVQQDDAlsb2NhbGhvc3QwWTATBgcqhkjOPQIBBggqhkjO\n"
+    "PQMBBwNCAASfVQZsS8vOsWKzEpkdKQ3CDJCrmlsbk0hPyBP+g50ClYX57nlZYRVc\n"
+    "EuzzYdWuan0GuPYoNLMvAAmvalRsv0yxo2kwZzAdBgNVHQ4EFgQUqi4srstDlC5I\n"
+    "zjMqlEZqESL1IqowHwYDVR0jBBgwFoAUqi4srstDlC5IzjMqlEZqESL1IqowDwYD\n"
+    "VR0TAQH/BAUwAwEB/zAUBgNVHREEDTALgglsb2NhbGhvc3QwCgYIKoZIzj0EAwID\n"
+    "RwAwRAIgVENTvXOqUfQminJKDiWfwj6WSe5si88CDN5XGvF27EMCIFgtZOUz3Tvh\n"
+    "DPV2DJZEeeLNimwiBIEACAW23WbK/PzF\n"
+    "-----END CERTIFICATE-----\n";
+const char TestSchluessel[] =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgLdR7DC/BzQGw9yvX\n"
+    "oAoXLqvb1z4KUgdyj4rmvewqcymhRANCAASfVQZsS8vOsWKzEpkdKQ3CDJCrmlsb\n"
+    "k0hPyBP+g50ClYX57nlZYRVcEuzzYdWuan0GuPYoNLMvAAmvalRsv0yx\n"
+    "-----END PRIVATE KEY-----\n";
+
+TEST(NMHTTP, HttpsSendsTheSameRequestOverVerifiedTls) {
+    App();
+    const QSslCertificate zertifikat{QByteArray(TestZertifikat)};
+    QSslConfiguration vertraut = QSslConfiguration::defaultConfiguration();
+    vertraut.addCaCertificate(zertifikat);
+    QSslConfiguration::setDefaultConfiguration(vertraut);
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
+
+    QSslServer server;
+    QSslConfiguration eigene = QSslConfiguration::defaultConfiguration();
+    eigene.setLocalCertificate(zertifikat);
+    eigene.setPrivateKey(QSslKey(QByteArray(TestSchluessel), QSsl::Ec));
+    server.setSslConfiguration(eigene);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QByteArray empfangen;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* s = server.nextPendingConnection();
+        QObject::connect(s, &QIODevice::readyRead, [&, s] {
+            empfangen += s->readAll();
+            if (!empfangen.contains("\r\n\r\n")) return;
+            s->write("HTTP/1.0 200 OK\r\n\r\nSUCCESS");
+            s->disconnectFromHost();
+        });
+    });
+    TNMHTTP http;
+    http.TimeOut = 5000;
+    http.Get("https://localhost:" + std::to_string(server.serverPort()) + "/cgi-bin/softwareoutput.cgi?tag=1");
+    EXPECT_EQ(http.Body, "SUCCESS");
+    EXPECT_EQ(empfangen.toStdString(),
+              "GET /cgi-bin/softwareoutput.cgi?tag=1 HTTP/1.0\r\nHost: localhost\r\n"
+                  "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
+                  "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n"
+                  "Content-type: application/x-www-form-urlencoded\r\n\r\n");
 }
 
 TEST(NMHTTP, SocketErrorTextsAndInformationLines) {
