@@ -5,6 +5,8 @@
 // leave nothing behind in Qt that points into the library: every object it
 // made is deleted before it returns.
 #include <QApplication>
+#include <QCursor>
+#include <QList>
 #include <QEvent>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,13 @@ char* Argv[] = {Programmname, nullptr};
 void Assistent() {
     using kaltmere::Form1;
     plattform::TAnwendung& anwendung = plattform::Anwendung();
+    // The host's busy cursor is the host's: the wizard's windows show their
+    // own cursor while it runs, and the host gets its cursors back after.
+    QList<QCursor> gastgeberCursor;
+    while (const QCursor* c = QGuiApplication::overrideCursor()) {
+        gastgeberCursor.prepend(*c);
+        QGuiApplication::restoreOverrideCursor();
+    }
     // No owner from the host: the window belongs to the library alone.
     anwendung.Behandle([] { Form1 = new kaltmere::TForm1(); });
     if (Form1) {
@@ -41,6 +50,7 @@ void Assistent() {
     // queued for deletion is deleted now, while the library is loaded.
     plattform::HilfeViewerBeenden();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QCursor& c : gastgeberCursor) QGuiApplication::setOverrideCursor(c);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "unit1.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -145,6 +147,12 @@ void TForm1::BaueFenster() {
     // Tab order: the notebook first, then "Schließen".
     setTabOrder(TabbedNotebook1, Button1);
     TabbedNotebook1->setCurrentIndex(0);
+
+    // Centred on the screen (not over the host's window).
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        const QRect flaeche = bildschirm->availableGeometry();
+        move(flaeche.center() - QPoint(width() / 2, height() / 2));
+    }
 }
 
 void TForm1::BaueKopf(int Seitennummer, TPaintBox*& Feld, QLabel*& Titel, QLabel*& Untertitel,

@@ -31,6 +31,7 @@ struct TGesehen {
     bool ohneEltern = false;
     int seite = -1;
     long long cacheBytes = -1;
+    bool sanduhr = true;
 };
 
 // Records what the window shows, optionally presses the help button of
@@ -45,6 +46,7 @@ void Beobachte(TGesehen& g, const std::string& cache, bool hilfe, bool knopf) {
         auto* buch = w->findChild<QTabWidget*>();
         if (buch) g.seite = buch->currentIndex();
         g.cacheBytes = plattform::DateiExistiert(cache) ? (long long)fs::file_size(cache) : -1;
+        g.sanduhr = QGuiApplication::overrideCursor() != nullptr;
         if (hilfe && buch) {
             buch->setCurrentIndex(3);
             auto knoepfe = buch->widget(3)->findChildren<QToolButton*>();
@@ -128,6 +130,9 @@ TEST(Export, ZweiAufrufeBeginnenJeweilsBeiNull) {
     EXPECT_EQ(QApplication::topLevelWidgets().size(), fensterVorher) << "no window is left behind";
     Warte(30);  // nothing queued may point into the unloaded library
 
+    // The launcher holds its busy cursor over the call; the wizard shows its own.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+
     // Second call without a cache file: the defaults are applied to a zero
     // report, so nothing of the first run reaches the new file.
     std::filesystem::remove(dir.Cache());
@@ -137,6 +142,11 @@ TEST(Export, ZweiAufrufeBeginnenJeweilsBeiNull) {
     EXPECT_TRUE(zweiter.gezeigt);
     EXPECT_EQ(zweiter.seite, 0);
     EXPECT_EQ(zweiter.cacheBytes, 3472) << "the defaults are on disk before the window shows";
+    EXPECT_FALSE(zweiter.sanduhr) << "the host's busy cursor is not the wizard's";
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr) << "the host gets its cursor back";
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     const kaltmere::TMeldungCache neu = CacheBild(dir.Cache());
     EXPECT_EQ(neu.Meldungsdaten.Kennzahl, 0);
     EXPECT_TRUE(neu.Meldungsdaten.MeldeAdresse.Leer());
