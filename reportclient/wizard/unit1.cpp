@@ -15,6 +15,7 @@
 
 #include "Anwendung.h"
 #include "Bilder.h"
+#include "Gestaltung.h"
 #include "QtText.h"
 #include "Systempfade.h"
 #include "al_strings.h"
@@ -30,44 +31,6 @@ int SucheAktiv = 0;
 int Ansicht = 0;
 int KartenId = 0;
 
-namespace {
-
-const QColor Silber(192, 192, 192);
-const QColor Grau(128, 128, 128);
-const QColor Marine(0, 0, 128);
-const QColor Akzent(85, 95, 135);  // the report client's accent colour
-
-// "MS Sans Serif" and "Arial" of the window description.
-QFont Schrift(int pixel, bool fett = false) {
-    QFont f("Liberation Sans");
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
-}
-
-QLabel* Beschriftung(QWidget* eltern, int links, int oben, const QString& text, const QFont& schrift) {
-    auto* l = new QLabel(text, eltern);
-    l->setFont(schrift);
-    l->move(links, oben);
-    l->adjustSize();
-    return l;
-}
-
-void Hintergrund(QWidget* w, const QColor& farbe) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, farbe);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void Schriftfarbe(QWidget* w, const QColor& farbe) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    p.setColor(QPalette::Text, farbe);
-    w->setPalette(p);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- window
 
@@ -128,7 +91,10 @@ void TForm1::BaueFenster() {
              "...die Position der Stationen auf der Karte");
     BaueKopf(6, PaintBox3, Label8, Label9, SpeedButton8, "Wetterdaten",
              "...die letzte Meldung der ausgew\xE4hlten Station");
+    BaueSeite1();
+    BaueSeite2();
     BaueSeite3();
+    BaueSeite4();
     BaueSeite5();
     BaueSeite6();
 
@@ -175,81 +141,8 @@ void TForm1::BaueKopf(int Seitennummer, TPaintBox*& Feld, QLabel*& Titel, QLabel
             [this] { plattform::Anwendung().Behandle([this] { SpeedButtonTB1Click(); }); });
 }
 
-void TForm1::BaueSeite3() {
-    StringGrid1 = new QTableWidget(35, 1, Seite[2]);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->setGeometry(0, 48, 313, 181);
-    StringGrid1->setFrameShape(QFrame::NoFrame);
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setColumnWidth(0, 292);
-    StringGrid1->verticalHeader()->setMinimumSectionSize(17);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(17);
-    StringGrid1->setShowGrid(true);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid1->setFont(Schrift(11, true));
-    Schriftfarbe(StringGrid1, Qt::white);
-}
 
-void TForm1::BaueSeite5() {
-    QWidget* seite = Seite[4];
-    PaintBox4 = new TPaintBox(seite, 0, 44, 153, 185, Silber);
-    PaintBox4->setObjectName("PaintBox4");
-    Label10 = Beschriftung(seite, 156, 44, "Ansicht:", Schrift(11));
-    Label10->setObjectName("Label10");
 
-    ComboBox4 = new QComboBox(seite);
-    ComboBox4->setObjectName("ComboBox4");
-    ComboBox4->setGeometry(156, 58, 157, 21);
-    ComboBox4->setFont(Schrift(11));
-    for (const char* eintrag : {" Deutschland", " Schweiz", " \xD6sterreich", " Alle Stationen"})
-        ComboBox4->addItem(plattform::ZuQ(eintrag));
-    // Only a choice of the user is a change; setting the index in code is not.
-    connect(ComboBox4, &QComboBox::activated, this,
-            [this] { plattform::Anwendung().Behandle([this] { ComboBox4Change(); }); });
-
-    Label17 = new QLabel(seite);
-    Label17->setObjectName("Label17");
-    Label17->setGeometry(156, 176, 157, 53);
-    Label17->setFont(Schrift(11, true));
-    Label17->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    Label17->setWordWrap(true);
-}
-
-void TForm1::BaueSeite6() {
-    QWidget* seite = Seite[5];
-    // The panel's ground; the labels stand on it.
-    PaintBox5 = new TPaintBox(seite, 4, 44, 305, 165, QColor(85, 95, 132));
-    PaintBox5->setObjectName("PaintBox5");
-    struct TZeile {
-        QLabel*& label;
-        const char* name;
-        int oben;
-        bool fett;
-    };
-    const TZeile zeilen[] = {{LabelT1, "LabelT1", 60, true},  {LabelT3, "LabelT3", 76, false},
-                             {LabelT4, "LabelT4", 96, false}, {LabelT9, "LabelT9", 108, false},
-                             {LabelT5, "LabelT5", 122, false}, {LabelT6, "LabelT6", 136, false},
-                             {LabelT7, "LabelT7", 150, false}, {LabelT8, "LabelT8", 166, false}};
-    for (const TZeile& z : zeilen) {
-        z.label = Beschriftung(seite, 68, z.oben, QString(), Schrift(z.fett ? 13 : 11, z.fett));
-        z.label->setObjectName(z.name);
-        Schriftfarbe(z.label, Qt::white);
-    }
-    LabelT8->setGeometry(68, 166, 233, 35);
-    LabelT8->setWordWrap(true);
-    LabelT8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    // Right-aligned, ending at x = 302.
-    LabelT2 = new QLabel(seite);
-    LabelT2->setObjectName("LabelT2");
-    LabelT2->setGeometry(2, 208, 300, 14);
-    LabelT2->setFont(Schrift(11));
-    LabelT2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Schriftfarbe(LabelT2, Marine);
-}
 
 TPaintBox* TForm1::Symbolfeld(int Seitennummer) const {
     TPaintBox* const felder[6] = {PaintBoxTB1, PaintBoxTB2, PaintBox2, PaintBoxTB4, PaintBox1, PaintBox3};
@@ -347,14 +240,5 @@ void TForm1::WetterlageCache(std::uint8_t Modus) {
     if (Modus == 1) MeldungCacheLaden(pfad);
     else if (Modus == 2) MeldungCacheSchreiben(pfad);
 }
-
-// ---------------------------------------------------------------- later pages
-
-void TForm1::StationInit() {}         // fills pages 1 and 2 from Meldung (station pages)
-void TForm1::ComboBox4Change() {}     // sets the view and draws the map (map page)
-void TForm1::ZeichneLogo() {}         // draws the logo view (map page)
-void TForm1::ZeichneEnd() {}          // composes the map box picture (map page)
-void TForm1::GetStationenListe() {}   // rebuilds the station box (station list)
-void TForm1::SpeedButton9Click() {}   // shows a station's last report (last-report page)
 
 }  // namespace kaltmere

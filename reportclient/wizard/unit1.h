@@ -40,8 +40,9 @@ public:
     // settings cache KaltmereCache.dat (1 = load, 2 = store)
     void WetterlageCache(std::uint8_t Modus);
 
-    // station pages
+    // ==== pages 1, 2 and 4: station data, page flow, sending (unit1_stationen.cpp)
     void StationInit();
+    // ==== end of pages 1, 2 and 4
 
     // downloaded report store WetterMeldungen.wmd (1 = load, 2 = save)
     void NewWetterMeldungTeilen(const std::string& Antwort);
@@ -51,12 +52,16 @@ public:
     void NetSache();
     bool AustauschLaeuft() const { return austauschLaeuft_; }
 
-    // map page, station list and last-report page
+    // ==== page 5: map and station list (unit1_karte.cpp)
     void ComboBox4Change();
     void ZeichneLogo();
     void ZeichneEnd();
     void GetStationenListe();
+    // ==== end of page 5
+
+    // ==== pages 3 and 6: summary and last report (unit1_anzeige.cpp)
     void SpeedButton9Click();
+    // ==== end of pages 3 and 6
 
     // ---- controls outside the pages
     QLabel* Image1 = nullptr;            // side picture
@@ -109,7 +114,11 @@ private:
     void BaueFenster();
     void BaueKopf(int Seitennummer, TPaintBox*& Feld, QLabel*& Titel, QLabel*& Untertitel,
                   QToolButton*& Knopf, const char* TitelText, const char* UntertitelText);
+    // the pages' controls, one builder per page
+    void BaueSeite1();
+    void BaueSeite2();
     void BaueSeite3();
+    void BaueSeite4();
     void BaueSeite5();
     void BaueSeite6();
 

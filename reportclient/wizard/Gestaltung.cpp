@@ -1,0 +1,44 @@
+#include "Gestaltung.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace kaltmere {
+
+const QColor Silber(192, 192, 192);
+const QColor Grau(128, 128, 128);
+const QColor Marine(0, 0, 128);
+const QColor Akzent(85, 95, 135);  // the report client's accent colour
+
+// "MS Sans Serif" and "Arial" of the window description.
+QFont Schrift(int pixel, bool fett) {
+    QFont f("Liberation Sans");
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+QLabel* Beschriftung(QWidget* eltern, int links, int oben, const QString& text, const QFont& schrift) {
+    auto* l = new QLabel(text, eltern);
+    l->setFont(schrift);
+    l->move(links, oben);
+    l->adjustSize();
+    return l;
+}
+
+void Hintergrund(QWidget* w, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, farbe);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void Schriftfarbe(QWidget* w, const QColor& farbe) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    p.setColor(QPalette::Text, farbe);
+    w->setPalette(p);
+}
+
+}  // namespace kaltmere
