@@ -24,6 +24,7 @@
 namespace kaltmere {
 
 TForm1* Form1 = nullptr;
+TMeldungAnzeige AktuelleMeldung{};
 std::vector<std::string>* MeldungsListe = nullptr;
 bool MeldungenGeladen = false;
 std::int32_t AnzeigeIndex = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Steuerelemente.h"
+#include "kaltmere_ver2.h"
 
 class QComboBox;
 class QLabel;
@@ -42,6 +43,14 @@ public:
 
     // ==== pages 1, 2 and 4: station data, page flow, sending (unit1_stationen.cpp)
     void StationInit();
+    void StationGet();
+    // Runs before every change of the shown page; may refuse it.
+    void TabbedNotebook1Change(QObject* Sender, int NewTab, bool& AllowChange);
+    // Changes the shown page through TabbedNotebook1Change, as a click on
+    // the page's tab does; false when the change was refused.
+    bool SeiteWechseln(int NeueSeite);
+    // Shared click handler of "Finde Koordinaten!", "Kennwort aendern..." and "Regeln".
+    void SpeedButton1Click(QObject* Sender);
     // ==== end of pages 1, 2 and 4
 
     // downloaded report store WetterMeldungen.wmd (1 = load, 2 = save)
@@ -57,10 +66,14 @@ public:
     void ZeichneLogo();
     void ZeichneEnd();
     void GetStationenListe();
+    void ZeichneKarte();
+    QComboBox* ComboBox5 = nullptr;      // station box
+    QToolButton* SpeedButton9 = nullptr; // "Anzeigen..."
     // ==== end of page 5
 
     // ==== pages 3 and 6: summary and last report (unit1_anzeige.cpp)
     void SpeedButton9Click();
+    void ErstelleZusammenfassung();
     // ==== end of pages 3 and 6
 
     // ---- controls outside the pages
@@ -128,6 +141,9 @@ private:
 
 // Globals of the unit; zero / empty when the library is loaded.
 extern TForm1* Form1;
+// The working display form: every routine converts a report into it right
+// before use.
+extern TMeldungAnzeige AktuelleMeldung;
 extern std::vector<std::string>* MeldungsListe;  // downloaded report lines
 extern bool MeldungenGeladen;
 extern std::int32_t AnzeigeIndex;

@@ -64,5 +64,6 @@ void TForm1::BaueSeite6() {
 }
 
 void TForm1::SpeedButton9Click() {}   // shows a station's last report
+void TForm1::ErstelleZusammenfassung() {}  // fills the summary grid
 
 }  // namespace kaltmere

@@ -41,5 +41,6 @@ void TForm1::ComboBox4Change() {}     // sets the view and draws the map
 void TForm1::ZeichneLogo() {}         // draws the logo view
 void TForm1::ZeichneEnd() {}          // composes the map box picture
 void TForm1::GetStationenListe() {}   // rebuilds the station box
+void TForm1::ZeichneKarte() {}        // builds the map and shows it
 
 }  // namespace kaltmere
