@@ -43,15 +43,6 @@ std::string VollerPfad(const std::string& pfad) {
     return ec ? pfad : p.lexically_normal().string();
 }
 
-// An SVG picture made opaque on the window colour, as a bitmap would be.
-QImage Bitmap(const QString& resource, int breite, int hoehe) {
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    bild.fill(Silber);
-    QPainter p(&bild);
-    p.drawImage(0, 0, bilder::Bild(resource));
-    return bild;
-}
-
 void Meldung(const std::string& text) {
     plattform::Schnittstelle().Nachricht(text, plattform::Anwendung().Titel(), plattform::TKnoepfe::Ok,
                                          plattform::TSymbol::Keins);
@@ -92,8 +83,8 @@ void TForm1::ErstelleSteuerelemente() {
     setFixedSize(500, 220);
     setMouseTracking(true);
 
-    Image1 = Bitmap(":/halvora/leiste.svg", 420, 180);
-    Image2 = Bitmap(":/halvora/symbole.svg", 490, 70);
+    Image1 = bilder::Bitmap(":/halvora/leiste.svg", Silber);
+    Image2 = bilder::Bitmap(":/halvora/symbole.svg", Silber);
 
     // Banner with version, pointer to the about box and the home-page link.
     Image4 = new TKlickLabel(this);
