@@ -72,7 +72,17 @@ public:
     // ==== end of page 5
 
     // ==== pages 3 and 6: summary and last report (unit1_anzeige.cpp)
-    void SpeedButton9Click();
+    // Shows a report on the last-report page. Sender null or the window
+    // itself: the report at AnzeigeIndex, no page change (the report store's
+    // call). Any other sender ("Anzeigen..."): the last report in the list of
+    // the station chosen in ComboBox5, then page 6 through the page change.
+    void SpeedButton9Click(QObject* Sender = nullptr);
+    // Draws the last-report panel with the symbol of the report at
+    // AnzeigeIndex; called by any other sender than PaintBox5 itself it
+    // also brings the panel to the screen at once.
+    void PaintBox5Paint(QObject* Sender = nullptr);
+    // Fills the summary grid from Meldung and leaves its display form in
+    // AktuelleMeldung.
     void ErstelleZusammenfassung();
     // ==== end of pages 3 and 6
 

@@ -37,7 +37,7 @@ void TForm1::CacheWettermeldungen(std::uint8_t Modus) {
     }
     MeldungenGeladen = true;
     AnzeigeIndex = static_cast<std::int32_t>(MeldungsListe->size()) - 1;
-    if (AnzeigeIndex >= 0) SpeedButton9Click();  // the newest report on the last-report page
+    SpeedButton9Click(this);  // the newest report on the last-report page
 }
 
 void TForm1::NetSache() {
