@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Steuerelemente.h"
+#include "KoordKonverter.h"
 #include "kaltmere_ver2.h"
 
 class QComboBox;
@@ -62,13 +63,35 @@ public:
     bool AustauschLaeuft() const { return austauschLaeuft_; }
 
     // ==== page 5: map and station list (unit1_karte.cpp)
+    // Takes the view from ComboBox4, draws the map or the logo and rebuilds
+    // the station box.
     void ComboBox4Change();
+    // The logo view, straight onto the map box.
     void ZeichneLogo();
+    // Composes the map box picture from the last built layers; parses nothing.
     void ZeichneEnd();
+    // Rebuilds the station box for the view; the prompt last and selected.
     void GetStationenListe();
+    // Builds the country mask and the station layer for KartenId and the
+    // current reports, then shows them.
     void ZeichneKarte();
+    // The station layer: the ring on StationIndex, then every report's square.
+    void ZeichneStation();
+    // OnPaint of the map box: the logo in the all-stations view, else ZeichneEnd.
+    void PaintBox1Paint(QObject* Sender);
+    // OnMouseMove of the map box (and of SpeedButton9, Label10 and Label17,
+    // where it changes nothing): position under the pointer, nearest station.
+    void PaintBox4MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    // OnChange of the station box: "Anzeigen..." only for a station.
+    void ComboBox5Change(QObject* Sender);
     QComboBox* ComboBox5 = nullptr;      // station box
     QToolButton* SpeedButton9 = nullptr; // "Anzeigen..."
+    std::int32_t Zoom = 100;             // map zoom in percent
+    std::int32_t KartenOffsetX = 2;      // the map's pixel (0,0) in the map box
+    std::int32_t KartenOffsetY = 2;
+    // The shown map's calibration, X1 and Y1 the drawn width and height.
+    TKartenKalibrierung Kalibrierung{};
+    std::int32_t StationIndex = 0;       // the ringed entry of MeldungsListe
     // ==== end of page 5
 
     // ==== pages 3 and 6: summary and last report (unit1_anzeige.cpp)

@@ -2,15 +2,99 @@
 #include "unit1.h"
 
 #include <QComboBox>
-#include <QHeaderView>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QTableWidget>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Anwendung.h"
+#include "Erweitert.h"
+#include "Format.h"
 #include "Gestaltung.h"
+#include "KoordinatenSystem.h"
+#include "LandRessources.h"
+#include "Landerkennung.h"
+#include "Meldungsformat.h"
 #include "QtText.h"
+#include "Rasterop.h"
+#include "al_strings.h"
 
 namespace kaltmere {
+
+using raster::TRasterOp;
+
+namespace {
+
+// Colours of the map page.
+constexpr QRgb Rahmenfarbe = qRgb(192, 192, 192);    // frame and outside the country
+constexpr QRgb Stationsgrund = qRgb(85, 95, 135);    // ground of the station layer
+constexpr QRgb Stationsfuellung = qRgb(250, 250, 250);
+constexpr QRgb Stationsrand = qRgb(150, 150, 150);
+constexpr QRgb Ringfuellung = qRgb(95, 105, 155);
+constexpr QRgb Ringrand = qRgb(250, 250, 250);
+constexpr QRgb Maskenfuellung = qRgb(10, 10, 10);
+constexpr QRgb Weiss = qRgb(255, 255, 255);
+constexpr QRgb Schwarz = qRgb(0, 0, 0);               // the canvas's default pen
+constexpr QRgb Logogrund = qRgb(199, 199, 199);
+
+// Set while the map box paints itself: what is drawn then reaches the
+// screen with that paint, and asking for another one would never end.
+bool kartenboxMalt = false;
+
+void ZeigeKartenbox(TPaintBox* box) {
+    if (box && !kartenboxMalt) box->update();
+}
+
+// Hands the mouse moves of a control to the map page's handler.
+class TMausWeiterleitung : public QObject {
+public:
+    TMausWeiterleitung(QObject* eltern, std::function<void(QObject*, QMouseEvent*)> ziel)
+        : QObject(eltern), ziel_(std::move(ziel)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove) ziel_(o, static_cast<QMouseEvent*>(e));
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QMouseEvent*)> ziel_;
+};
+
+// A report line in the working display form; the report record is returned
+// for what only it holds (the country text).
+TMeldung LiesMeldung(const std::string& zeile) {
+    TMeldung m;
+    TextZuMeldung(zeile, m);
+    MeldungZuAnzeige(m, AktuelleMeldung);
+    return m;
+}
+
+TGeoPunkt StationsPosition(const TMeldungAnzeige& a) {
+    return {GradZuDezimal({a.Breitegrad, a.BreiteMinuten, 0}),
+            GradZuDezimal({a.Laengegrad, a.LaengeMinuten, 0})};
+}
+
+// The text that names a station in the station box.
+std::string Stationsschluessel(const TMeldungAnzeige& a) {
+    std::string schluessel = std::to_string(a.PLZ) + "  " + a.Ort.Str();
+    if (schluessel.size() > 255) schluessel.resize(255);
+    return schluessel;
+}
+
+std::size_t Anzahl(const std::vector<std::string>* liste) { return liste ? liste->size() : 0; }
+
+// The click of "Anzeigen..." itself; the last-report page tells it by its sender.
+template <class TFenster>
+void AnzeigenGeklickt(TFenster* fenster, QObject* knopf) {
+    if constexpr (requires { fenster->SpeedButton9Click(knopf); }) fenster->SpeedButton9Click(knopf);
+    else fenster->SpeedButton9Click();
+}
+
+}  // namespace
 
 void TForm1::BaueSeite5() {
     QWidget* seite = Seite[4];
@@ -29,18 +113,242 @@ void TForm1::BaueSeite5() {
     connect(ComboBox4, &QComboBox::activated, this,
             [this] { plattform::Anwendung().Behandle([this] { ComboBox4Change(); }); });
 
+    // The station box (list only) and "Anzeigen..." below the view box.
+    ComboBox5 = new QComboBox(seite);
+    ComboBox5->setObjectName("ComboBox5");
+    ComboBox5->setGeometry(156, 90, 157, 21);
+    ComboBox5->setFont(Schrift(11));
+    ComboBox5->setEditable(false);
+    connect(ComboBox5, &QComboBox::activated, this,
+            [this] { plattform::Anwendung().Behandle([this] { ComboBox5Change(ComboBox5); }); });
+
+    SpeedButton9 = new QToolButton(seite);
+    SpeedButton9->setObjectName("SpeedButton9");
+    SpeedButton9->setGeometry(233, 116, 80, 22);
+    SpeedButton9->setFont(Schrift(11));
+    SpeedButton9->setText("Anzeigen...");
+    SpeedButton9->setFocusPolicy(Qt::NoFocus);
+    SpeedButton9->setEnabled(false);
+    connect(SpeedButton9, &QToolButton::clicked, this,
+            [this] { plattform::Anwendung().Behandle([this] { AnzeigenGeklickt(this, SpeedButton9); }); });
+
     Label17 = new QLabel(seite);
     Label17->setObjectName("Label17");
     Label17->setGeometry(156, 176, 157, 53);
     Label17->setFont(Schrift(11, true));
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     Label17->setWordWrap(true);
+
+    PaintBox4->OnPaint = [this](TPaintBox* sender) {
+        plattform::Anwendung().Behandle([this, sender] { PaintBox1Paint(sender); });
+    };
+    PaintBox4->OnMouseMove = [this](TPaintBox* sender, int x, int y) {
+        plattform::Anwendung().Behandle([this, sender, x, y] {
+            PaintBox4MouseMove(sender, QGuiApplication::keyboardModifiers(), x, y);
+        });
+    };
+    auto* weiter = new TMausWeiterleitung(this, [this](QObject* sender, QMouseEvent* e) {
+        const QPoint p = e->position().toPoint();
+        const Qt::KeyboardModifiers shift = e->modifiers();
+        plattform::Anwendung().Behandle(
+            [this, sender, p, shift] { PaintBox4MouseMove(sender, shift, p.x(), p.y()); });
+    });
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton9, Label10, Label17}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(weiter);
+    }
 }
 
-void TForm1::ComboBox4Change() {}     // sets the view and draws the map
-void TForm1::ZeichneLogo() {}         // draws the logo view
-void TForm1::ZeichneEnd() {}          // composes the map box picture
-void TForm1::GetStationenListe() {}   // rebuilds the station box
-void TForm1::ZeichneKarte() {}        // builds the map and shows it
+// ---------------------------------------------------------------- view
+
+void TForm1::ComboBox4Change() {
+    const int index = ComboBox4 ? ComboBox4->currentIndex() : 0;
+    Ansicht = index >= 0 && index <= 3 ? index : 0;
+    if (Ansicht == 0) KartenId = KarteDeutschland;
+    else if (Ansicht == 1) KartenId = KarteSchweiz;
+    else if (Ansicht == 2) KartenId = KarteOesterreich;
+    if (Ansicht == 3) ZeichneLogo();
+    else ZeichneKarte();
+    GetStationenListe();
+}
+
+void TForm1::PaintBox1Paint(QObject*) {
+    const bool vorher = kartenboxMalt;
+    kartenboxMalt = true;
+    struct TZurueck {
+        bool wert;
+        ~TZurueck() { kartenboxMalt = wert; }
+    } zurueck{vorher};
+    if (Ansicht == 3) ZeichneLogo();
+    else ZeichneEnd();
+}
+
+void TForm1::ZeichneLogo() {
+    if (!PaintBox4) return;
+    QImage& box = PaintBox4->Leinwand;
+    raster::FuelleRechteck(box, 0, 0, 170, 270, Logogrund);
+    raster::BitBlt(box, 0, 0, 150, 100, Image3, 0, 0, TRasterOp::SRCCOPY);
+    ZeigeKartenbox(PaintBox4);
+}
+
+// ---------------------------------------------------------------- map
+
+void TForm1::ZeichneKarte() {
+    Zoom = 100;
+    LandKalibrierung(static_cast<std::uint8_t>(KartenId), Kalibrierung);
+    const std::int32_t breite = Kalibrierung.X1, hoehe = Kalibrierung.Y1;
+    if (breite <= 0 || hoehe <= 0) return;  // no map of that id
+    // The margins left in a 150 x 180 box decide, not the ratios.
+    const double s = (180 - hoehe) > (150 - breite) ? 150.0 / breite : 180.0 / hoehe;
+    const double z = Zoom / 100.0;
+    // Formed with a 64-bit mantissa and truncated: 149 wide, not 150, for
+    // Switzerland and Austria.
+    using erweitert::Ext;
+    Kalibrierung.X1 = static_cast<std::int32_t>(std::trunc(Ext(breite) * Ext(s) * Ext(z)));
+    Kalibrierung.Y1 = static_cast<std::int32_t>(std::trunc(Ext(hoehe) * Ext(s) * Ext(z)));
+
+    // The outline; its last point lies at or next to the first and is left out.
+    const std::int32_t n = LandPunktAnzahl(static_cast<std::uint8_t>(KartenId));
+    std::vector<QPoint> umriss;
+    umriss.reserve(n > 0 ? n : 0);
+    for (std::int32_t i = 0; i < n; ++i) {
+        const TPoint p = GeoZuPixel(Kalibrierung, LandPunkt(i, static_cast<std::uint8_t>(KartenId)));
+        umriss.emplace_back(p.X, p.Y);
+    }
+    raster::Rechteck(Landmaske, -1, -1, 300, 400, Schwarz, Weiss);
+    raster::Polygon(Landmaske, umriss, Schwarz, Maskenfuellung);
+
+    KartenOffsetX = 2;
+    KartenOffsetY = 2;
+    ZeichneStation();
+    // Station layer OR mask: white outside the country, inside the layer
+    // with the bits of 10 set in each channel.
+    raster::BitBlt(Kartenbild, 0, 0, 300, 350, Stationsbild, 0, 0, TRasterOp::NOTSRCCOPY);
+    raster::BitBlt(Kartenbild, 0, 0, 300, 350, Landmaske, 0, 0, TRasterOp::SRCAND);
+    raster::BitBlt(Kartenbild, 0, 0, 300, 350, Stationsbild, 0, 0, TRasterOp::SRCINVERT);
+    ZeichneEnd();
+}
+
+void TForm1::ZeichneStation() {
+    raster::FuelleRechteck(Stationsbild, 0, 0, 1000, 1000, Stationsgrund);
+    const std::size_t anzahl = Anzahl(MeldungsListe);
+    if (anzahl == 0) return;
+    auto zeichne = [this](const std::string& zeile, bool hervorgehoben) {
+        LiesMeldung(zeile);
+        const TPoint p = GeoZuPixel(Kalibrierung, StationsPosition(AktuelleMeldung));
+        QRgb pinsel = Stationsfuellung, stift = Stationsrand;
+        if (hervorgehoben) {
+            pinsel = Ringfuellung;
+            stift = Ringrand;
+            raster::Ellipse(Stationsbild, p.X - 8, p.Y - 8, p.X + 8, p.Y + 8, stift, pinsel);
+        }
+        raster::Rechteck(Stationsbild, p.X - 2, p.Y - 2, p.X + 2, p.Y + 2, stift, pinsel);
+    };
+    // A list replaced by a shorter one since the last pointer move has no ring.
+    if (StationIndex >= 0 && static_cast<std::size_t>(StationIndex) < anzahl)
+        zeichne((*MeldungsListe)[StationIndex], true);
+    for (std::size_t i = 0; i < anzahl; ++i) zeichne((*MeldungsListe)[i], false);
+}
+
+void TForm1::ZeichneEnd() {
+    raster::FuelleRechteck(Rahmenbild, 0, 0, 500, 500, Rahmenfarbe);
+    raster::FuelleRechteck(Stationsbild, 0, 0, 300, 500, Weiss);
+    raster::BitBlt(Stationsbild, 0, 0, 300, 300, Rahmenbild, KartenOffsetX, KartenOffsetY,
+                   TRasterOp::NOTSRCCOPY);
+    raster::BitBlt(Stationsbild, 0, 0, 300, 350, Landmaske, 0, 0, TRasterOp::SRCAND);
+    raster::BitBlt(Stationsbild, 0, 0, 300, 350, Kartenbild, 0, 0, TRasterOp::SRCINVERT);
+    raster::BitBlt(Rahmenbild, KartenOffsetX, KartenOffsetY, Kalibrierung.X1 + 5, Kalibrierung.Y1 + 5,
+                   Stationsbild, 0, 0, TRasterOp::SRCCOPY);
+    if (!PaintBox4) return;
+    raster::BitBlt(PaintBox4->Leinwand, 0, 0, 500, 345, Rahmenbild, 0, 0, TRasterOp::SRCCOPY);
+    ZeigeKartenbox(PaintBox4);
+}
+
+// ---------------------------------------------------------------- pointer
+
+void TForm1::PaintBox4MouseMove(QObject* Sender, Qt::KeyboardModifiers, int X, int Y) {
+    if (Ansicht == 3) return;
+    int px = X - KartenOffsetX, py = Y - KartenOffsetY;
+    if (Sender != PaintBox4) px = py = -1;
+    const TKartenKalibrierung& k = Kalibrierung;
+    if (!(k.X0 < px && px < k.X1 && k.Y0 < py && py < k.Y1)) return;
+
+    const TGeoPunkt zeiger = PixelZuGeo(Kalibrierung, {px, py});
+    const TGradMinSek breite = DezimalZuGrad(zeiger.Breite), laenge = DezimalZuGrad(zeiger.Laenge);
+    const std::string teil1 = plattform::Format("%d\xB0 %d\" N   ", {breite.Grad, breite.Minuten});
+    const std::string teil2 = plattform::Format("%d\xB0 %d\" O", {laenge.Grad, laenge.Minuten});
+    std::string teil3;
+
+    if (SucheAktiv) {
+        // An earlier search did not run to its end.
+        if (Label17) Label17->setText(plattform::ZuQ(GetTextNr(682)));
+    } else {
+        SucheAktiv = 1;
+        double besteEntfernung = 1000.0;
+        const std::size_t anzahl = Anzahl(MeldungsListe);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            LiesMeldung((*MeldungsListe)[i]);
+            const TGeoPunkt station = StationsPosition(AktuelleMeldung);
+            using erweitert::Ext;
+            const Ext db = Ext(station.Breite) - Ext(zeiger.Breite);
+            const Ext dl = Ext(station.Laenge) - Ext(zeiger.Laenge);
+            const double d = static_cast<double>(std::sqrt(db * db + dl * dl));
+            // On equal distances the later entry wins.
+            if (d <= besteEntfernung) {
+                besteEntfernung = d;
+                StationIndex = static_cast<std::int32_t>(i);
+                teil3 = plattform::Format(GetTextNr(608), {AktuelleMeldung.PLZ, AktuelleMeldung.Ort.Str()});
+            }
+        }
+        // The label breaks its line at the carriage return.
+        const std::string text = teil1 + teil2 + "\r" + teil3;
+        if (Label17) {
+            QString q = plattform::ZuQ(text);
+            q.replace(QChar('\r'), QChar('\n'));
+            Label17->setText(q);
+        }
+    }
+    ZeichneKarte();
+    SucheAktiv = 0;
+}
+
+// ---------------------------------------------------------------- station box
+
+void TForm1::ComboBox5Change(QObject*) {
+    if (!ComboBox5 || !SpeedButton9) return;
+    const bool aufforderung = plattform::VonQ(ComboBox5->currentText()) == plattform::Format(GetTextNr(100), {});
+    SpeedButton9->setEnabled(!aufforderung);
+}
+
+void TForm1::GetStationenListe() {
+    if (!ComboBox5) return;
+    ComboBox5->clear();
+    // Entries stay sorted ascending, ignoring case; an entry goes behind
+    // those that equal it.
+    auto einfuegen = [this](const QString& text) {
+        int stelle = ComboBox5->count();
+        for (int i = 0; i < ComboBox5->count(); ++i)
+            if (QString::compare(ComboBox5->itemText(i), text, Qt::CaseInsensitive) > 0) {
+                stelle = i;
+                break;
+            }
+        ComboBox5->insertItem(stelle, text);
+    };
+    const std::size_t anzahl = Anzahl(MeldungsListe);
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const TMeldung meldung = LiesMeldung((*MeldungsListe)[i]);
+        const std::uint8_t klasse = LandErkennen(meldung);
+        const bool gelistet = Ansicht == 3 || (klasse >= 1 && klasse <= 3 && klasse == Ansicht + 1);
+        if (!gelistet) continue;
+        const QString schluessel = plattform::ZuQ(Stationsschluessel(AktuelleMeldung));
+        bool vorhanden = false;
+        for (int j = 0; j < ComboBox5->count() && !vorhanden; ++j)
+            vorhanden = ComboBox5->itemText(j) == schluessel;
+        if (!vorhanden) einfuegen(schluessel);
+    }
+    einfuegen(plattform::ZuQ(GetTextNr(100)));
+    ComboBox5->setCurrentIndex(ComboBox5->count() - 1);
+    ComboBox5Change(ComboBox4);
+}
 
 }  // namespace kaltmere

@@ -1,0 +1,122 @@
+// The station box of the map page: one entry per station of the view,
+// sorted ignoring case, the prompt last and selected; "Anzeigen..." only
+// for a station.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QToolButton>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../platform/Testverzeichnis.h"
+#include "Kartenseite.h"
+#include "QtText.h"
+#include "al_strings.h"
+#include "unit1.h"
+
+using namespace kaltmere;
+using kartenseite::Zeile;
+using Eintraege = std::vector<std::string>;
+
+namespace {
+
+const std::string Aufforderung = GetTextNr(100);
+const std::string Bonn = Zeile(53111, "Bonn", "50-44-7-6");
+const std::string bonn = Zeile(53111, "bonn", "50-44-7-6");
+const std::string Aachen = Zeile(52062, "Aachen", "50-46-6-5");
+const std::string Dresden = Zeile(1067, "Dresden", "51-3-13-44");
+const std::string Bern = Zeile(3003, "Bern", "46-57-7-26", "Schweiz");
+const std::string Wien = Zeile(1010, "Wien", "48-12-16-22", "\xD6sterreich");
+const std::string Irgendwo = Zeile(-5, "Irgendwo", "0-0-0-0", "qqq");  // no country
+
+class Stationsliste : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+    void SetUp() override {
+        ::setenv("HALVORA_PROGRAMMVERZEICHNIS", (dir.pfad.string() + "/").c_str(), 1);
+        plattform::SetzeSchnittstelle(&seam);
+        f = std::make_unique<TForm1>();
+        f->FormShow();
+    }
+    void TearDown() override {
+        f.reset();
+        plattform::SetzeSchnittstelle(nullptr);
+        ::unsetenv("HALVORA_PROGRAMMVERZEICHNIS");
+        EXPECT_TRUE(seam.fehler.empty()) << seam.fehler.front();
+    }
+    // The view chosen as the user does, with these reports.
+    Eintraege Liste(int ansicht, const std::vector<std::string>& zeilen) {
+        *MeldungsListe = zeilen;
+        f->ComboBox4->setCurrentIndex(ansicht);
+        f->ComboBox4Change();
+        Eintraege e;
+        for (int i = 0; i < f->ComboBox5->count(); ++i) e.push_back(plattform::VonQ(f->ComboBox5->itemText(i)));
+        EXPECT_EQ(f->ComboBox5->currentIndex(), f->ComboBox5->count() - 1) << "the prompt is selected";
+        EXPECT_FALSE(f->SpeedButton9->isEnabled());
+        return e;
+    }
+
+    TTestverzeichnis dir;
+    kartenseite::TAttrappe seam;
+    std::unique_ptr<TForm1> f;
+};
+
+}  // namespace
+
+TEST_F(Stationsliste, EintraegeJeAnsicht) {
+    EXPECT_EQ(f->SpeedButton9->text(), "Anzeigen...");
+    const std::vector<std::string> alle = {Bonn, Wien, Dresden, Bern, Bonn, bonn, Irgendwo, Aachen};
+    struct TFall {
+        int ansicht;
+        std::vector<std::string> zeilen;
+        Eintraege erwartet;
+    };
+    const TFall faelle[] = {
+        {0, {}, {Aufforderung}},
+        {3, {}, {Aufforderung}},
+        // One entry per key; the same code with "bonn" is another station.
+        {0, alle, {"1067  Dresden", "52062  Aachen", "53111  Bonn", "53111  bonn", Aufforderung}},
+        {1, alle, {"3003  Bern", Aufforderung}},
+        {2, alle, {"1010  Wien", Aufforderung}},
+        {3, alle, {"-5  Irgendwo", "1010  Wien", "1067  Dresden", "3003  Bern", "52062  Aachen", "53111  Bonn",
+                   "53111  bonn", Aufforderung}},
+    };
+    for (const TFall& c : faelle) {
+        EXPECT_EQ(Liste(c.ansicht, c.zeilen), c.erwartet) << "view " << c.ansicht << ", " << c.zeilen.size();
+        // A rebuild gives the same entries.
+        f->GetStationenListe();
+        Eintraege wieder;
+        for (int i = 0; i < f->ComboBox5->count(); ++i)
+            wieder.push_back(plattform::VonQ(f->ComboBox5->itemText(i)));
+        EXPECT_EQ(wieder, c.erwartet);
+    }
+}
+
+TEST_F(Stationsliste, SortiertOhneGrossKlein) {
+    // Order of the keys ignores case; the prompt always sorts last.
+    const Eintraege e = Liste(3, {Zeile(1, "b", "0"), Zeile(1, "C", "0"), Zeile(1, "a", "0"),
+                                  Zeile(1, "B", "0"), Zeile(-1, "z", "0")});
+    EXPECT_EQ(e, (Eintraege{"-1  z", "1  a", "1  b", "1  B", "1  C", Aufforderung}));
+}
+
+TEST_F(Stationsliste, AnzeigenNurFuerEineStation) {
+    Liste(0, {Bonn, Dresden});
+    f->ComboBox5->setCurrentIndex(0);
+    f->ComboBox5Change(f->ComboBox5);
+    EXPECT_TRUE(f->SpeedButton9->isEnabled());
+    f->ComboBox5->setCurrentIndex(f->ComboBox5->count() - 1);
+    f->ComboBox5Change(f->ComboBox5);
+    EXPECT_FALSE(f->SpeedButton9->isEnabled());
+    // A user's choice in the box goes through the handler.
+    f->ComboBox5->setCurrentIndex(1);
+    emit f->ComboBox5->activated(1);
+    EXPECT_TRUE(f->SpeedButton9->isEnabled());
+}
