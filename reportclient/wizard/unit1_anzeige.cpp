@@ -78,9 +78,12 @@ void TForm1::BaueSeite6() {
 
 namespace {
 
-// A station as the station box lists it: postal code, two blanks, place.
+// A station as the station box lists it: postal code, two blanks, place,
+// as a counted string (cut to 255 characters).
 std::string Stationsschluessel(const TMeldungAnzeige& anzeige) {
-    return std::to_string(anzeige.PLZ) + "  " + anzeige.Ort.Str();
+    std::string schluessel = std::to_string(anzeige.PLZ) + "  " + anzeige.Ort.Str();
+    if (schluessel.size() > 255) schluessel.resize(255);
+    return schluessel;
 }
 
 // Converts report line `Zeile` into the working display form.

@@ -305,3 +305,21 @@ TEST_F(Anzeige, DasPanelHatSeineFarbenRahmenlinienUndDieSymbolkachel) {
     // The tiles differ from the panel, so the comparisons above mean something.
     EXPECT_NE(form->Image4.pixel(24, 24) & 0xFFFFFF, Fuellung);
 }
+
+// HALVORA_BILDSCHIRMFOTOS=<folder>: pictures of both pages with a report.
+TEST_F(Anzeige, Bildschirmfotos) {
+    const char* ordner = std::getenv("HALVORA_BILDSCHIRMFOTOS");
+    if (!ordner) GTEST_SKIP() << "HALVORA_BILDSCHIRMFOTOS not set";
+    form->show();
+    Meldung.Wetterwart.Setzen("Erika Muster");
+    Meldung.Ort.Setzen("Dresden");
+    Meldung.PLZ = 1067;
+    Meldung.Passwort.Setzen("geheim");
+    form->ErstelleZusammenfassung();
+    form->TabbedNotebook1->setCurrentIndex(2);
+    form->grab().save(QString("%1/anzeige_seite3.png").arg(ordner));
+    Liste({Zeile(1067, "Dresden", 3, 6, 2, 7.5)});
+    Anzeigen("1067  Dresden");
+    form->grab().save(QString("%1/anzeige_seite6.png").arg(ordner));
+    form->hide();
+}
