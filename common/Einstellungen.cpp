@@ -16,6 +16,7 @@ std::string ArchivBasisAdresse() {
     return s;
 }
 std::string ArchivHostName() { return Wert("HALVORA_ARCHIV_HOST", "www.kaltmere.de"); }
+std::string ArchivLoginHostName() { return Wert("HALVORA_ARCHIV_LOGIN_HOST", ArchivHostName()); }
 std::string ArchivHomepage() { return Wert("HALVORA_ARCHIV_HOMEPAGE", ArchivBasisAdresse()); }
 std::string ProduktHomepage() { return Wert("HALVORA_PRODUKT_HOMEPAGE", "http://www.halvora.de"); }
 std::string ProduktHostName() { return Wert("HALVORA_PRODUKT_HOST", "www.halvora.de"); }

@@ -14,6 +14,9 @@ std::string ArchivBasisAdresse();
 // Host name of the archive service shown on link buttons and in dialogs.
 // HALVORA_ARCHIV_HOST
 std::string ArchivHostName();
+// Host name under which the archive shows the observer's personal pages.
+// HALVORA_ARCHIV_LOGIN_HOST (default: the archive host name)
+std::string ArchivLoginHostName();
 // Home page of the archive service. HALVORA_ARCHIV_HOMEPAGE (default: the base address)
 std::string ArchivHomepage();
 // Product home page (full web address) and its host name.

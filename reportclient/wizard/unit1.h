@@ -11,7 +11,12 @@
 #include "KoordKonverter.h"
 #include "kaltmere_ver2.h"
 
+class QCheckBox;
 class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QSpinBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -52,6 +57,35 @@ public:
     bool SeiteWechseln(int NeueSeite);
     // Shared click handler of "Finde Koordinaten!", "Kennwort aendern..." and "Regeln".
     void SpeedButton1Click(QObject* Sender);
+    // Page 4: the rules box, "Jetzt melden!", the connection check and the
+    // two link buttons (the sender tells which).
+    void CheckBox1Click();
+    void SpeedButton2Click();
+    bool InternetVerbindung();
+    void Button2Click(QObject* Sender);
+    // ---- page 1: personal data
+    QGroupBox* GroupBox9 = nullptr;
+    QLabel *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr,
+           *Label15 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+    QComboBox *ComboBox1 = nullptr, *ComboBox2 = nullptr;  // federal state, country
+    // ---- page 2: position and height
+    QGroupBox* GroupBox10 = nullptr;
+    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr,
+           *Label23 = nullptr, *Label24 = nullptr, *Label16 = nullptr;
+    QLineEdit *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;  // "Finde Koordinaten!"
+    QFrame* Bevel1 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;        // height in metres
+    // ---- page 4: rules, sending, links
+    QToolButton* SpeedButton4 = nullptr;  // "Regeln"
+    QCheckBox* CheckBox1 = nullptr;       // rules read and accepted
+    QFrame *Bevel2 = nullptr, *Bevel3 = nullptr;
+    QLabel *Label2 = nullptr, *Label3 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;   // "Kennwort aendern..."
+    QToolButton* SpeedButton2 = nullptr;   // "Jetzt melden!"
+    QToolButton* SpeedButton10 = nullptr;  // the archive's home page
+    QToolButton* SpeedButton5 = nullptr;   // the observer's personal page
     // ==== end of pages 1, 2 and 4
 
     // downloaded report store WetterMeldungen.wmd (1 = load, 2 = save)

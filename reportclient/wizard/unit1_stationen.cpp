@@ -1,34 +1,407 @@
 // Pages 1, 2 and 4 of the wizard: station data, page flow and sending.
 #include "unit1.h"
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QToolButton>
+#include <climits>
+#include <string>
 
 #include "Anwendung.h"
+#include "Archivdienst.h"
+#include "Einstellungen.h"
+#include "Ganzzahl.h"
 #include "Gestaltung.h"
 #include "QtText.h"
+#include "Schnittstelle.h"
+#include "Trennlinie.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "_konvertwetterlagen.h"
+#include "al_strings.h"
+#include "wetterlageData.h"
 
 namespace kaltmere {
 
-void TForm1::BaueSeite1() {}
-void TForm1::BaueSeite2() {}
-void TForm1::BaueSeite4() {}
+namespace {
 
-void TForm1::StationInit() {}  // fills pages 1 and 2 from Meldung
-void TForm1::StationGet() {}   // reads pages 1 and 2 into Meldung
+// Every change of the shown page that the user asks for on the tab bar
+// (click, arrow keys) or on the notebook (Ctrl+Tab, Ctrl+PgUp/PgDn) goes
+// through the window's page change, which may refuse it. The tab bar itself
+// never changes the page.
+class TSeitenWahl : public QObject {
+public:
+    explicit TSeitenWahl(TForm1* fenster) : QObject(fenster->TabbedNotebook1), f_(fenster) {
+        f_->TabbedNotebook1->installEventFilter(this);
+        f_->TabbedNotebook1->tabBar()->installEventFilter(this);
+    }
 
-void TForm1::TabbedNotebook1Change(QObject*, int, bool& AllowChange) { AllowChange = true; }
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        QTabWidget* buch = f_->TabbedNotebook1;
+        QTabBar* leiste = buch->tabBar();
+        const int aktuell = buch->currentIndex();
+        const int anzahl = buch->count();
+        int ziel = -1;
+        if (o == leiste) {
+            switch (e->type()) {
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonDblClick: {
+                    auto* m = static_cast<QMouseEvent*>(e);
+                    if (m->button() != Qt::LeftButton) return false;
+                    const int i = leiste->tabAt(m->position().toPoint());
+                    if (i < 0 || i == aktuell) return false;
+                    // A double click's second press changes nothing of its own.
+                    if (e->type() == QEvent::MouseButtonPress) ziel = i;
+                    break;
+                }
+                case QEvent::Wheel: return true;
+                case QEvent::KeyPress: {
+                    auto* k = static_cast<QKeyEvent*>(e);
+                    if (k->key() == Qt::Key_Left) ziel = aktuell - 1;
+                    else if (k->key() == Qt::Key_Right) ziel = aktuell + 1;
+                    else if (k->key() == Qt::Key_Home) ziel = 0;
+                    else if (k->key() == Qt::Key_End) ziel = anzahl - 1;
+                    else return false;
+                    break;
+                }
+                default: return false;
+            }
+        } else if (o == buch && e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!(k->modifiers() & Qt::ControlModifier) || anzahl < 2) return false;
+            int schritt = 0;
+            if (k->key() == Qt::Key_Backtab || k->key() == Qt::Key_PageUp ||
+                (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier)))
+                schritt = -1;
+            else if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_PageDown)
+                schritt = 1;
+            else
+                return false;
+            ziel = (aktuell + schritt + anzahl) % anzahl;
+        } else {
+            return false;
+        }
+        if (ziel >= 0 && ziel < anzahl && ziel != aktuell) {
+            TForm1* f = f_;
+            plattform::Anwendung().Behandle([f, ziel] { f->SeiteWechseln(ziel); });
+        }
+        return true;
+    }
+
+private:
+    TForm1* f_;
+};
+
+QLineEdit* Eingabe(QWidget* eltern, int links, int oben, int breite) {
+    auto* e = new QLineEdit(eltern);
+    e->setGeometry(links, oben, breite, 21);
+    return e;
+}
+
+QComboBox* Auswahl(QWidget* eltern, int links, int oben, int breite, std::initializer_list<const char*> eintraege) {
+    auto* c = new QComboBox(eltern);
+    c->setGeometry(links, oben, breite, 21);
+    c->setEditable(true);
+    // The text is taken as typed: no completion, no items added by Enter.
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    for (const char* e : eintraege) c->addItem(plattform::ZuQ(e));
+    return c;
+}
+
+QToolButton* Knopf(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& text) {
+    auto* k = new QToolButton(eltern);
+    k->setGeometry(links, oben, breite, hoehe);
+    k->setText(text);
+    k->setFocusPolicy(Qt::NoFocus);
+    return k;
+}
+
+QLabel* Textfeld(QWidget* eltern, int links, int oben, int breite, int hoehe, const char* text,
+                 const QFont& schrift) {
+    auto* l = new QLabel(plattform::ZuQ(text), eltern);
+    l->setGeometry(links, oben, breite, hoehe);
+    l->setFont(schrift);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+std::string Text(const QLineEdit* e) { return plattform::VonQ(e->text()); }
+QString Zahl(std::int32_t wert) { return QString::number(wert); }
+
+// Creates the dialog owned by `besitzer` into `global`, shows it modally and
+// releases it, also when an error ends the caller.
+template <class TDialog>
+void ZeigeModal(QWidget* besitzer, TDialog*& global) {
+    QPointer<TDialog> dialog = new TDialog(besitzer);
+    global = dialog;
+    struct TFreigabe {
+        QPointer<TDialog>& d;
+        TDialog*& g;
+        ~TFreigabe() {
+            delete d.data();
+            g = nullptr;
+        }
+    } freigabe{dialog, global};
+    dialog->exec();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- page 1
+
+void TForm1::BaueSeite1() {
+    new TSeitenWahl(this);
+
+    QWidget* seite = Seite[0];
+    GroupBox9 = new QGroupBox(plattform::ZuQ("Pers\xF6nliche Daten"), seite);
+    GroupBox9->setObjectName("GroupBox9");
+    GroupBox9->setGeometry(4, 64, 305, 161);
+    const QFont schrift = Schrift(11);
+    Label11 = Beschriftung(GroupBox9, 8, 28, "Vorname / Name", schrift);
+    Label12 = Beschriftung(GroupBox9, 8, 52, plattform::ZuQ("Stra\xDF" "e / Nr."), schrift);
+    Label13 = Beschriftung(GroupBox9, 8, 76, "Postleitzahl / Ort", schrift);
+    Label14 = Beschriftung(GroupBox9, 8, 112, "Bundesland", schrift);
+    Label15 = Beschriftung(GroupBox9, 8, 136, "Land", schrift);
+    Edit1 = Eingabe(GroupBox9, 113, 20, 185);
+    Edit2 = Eingabe(GroupBox9, 113, 44, 185);
+    Edit3 = Eingabe(GroupBox9, 113, 68, 41);
+    Edit4 = Eingabe(GroupBox9, 160, 68, 137);
+    ComboBox1 = Auswahl(GroupBox9, 113, 108, 185,
+                        {"Baden - W\xFCrttemberg", "Bayern", "Berlin", "Brandenburg", "Bremen",
+                         "Hamburg", "Hessen", "Mecklenburg - Vorp.", "Niedersachsen",
+                         "Nordrhein - Westfalen", "Rheinland - Pfalz", "Saarland", "Sachsen",
+                         "Sachsen - Anhalt", "Schleswig - Holstein", "Th\xFCringen"});
+    ComboBox2 = Auswahl(GroupBox9, 113, 132, 185, {"Deutschland", "\xD6sterreich", "Schweiz"});
+    Edit1->setObjectName("Edit1");
+    Edit2->setObjectName("Edit2");
+    Edit3->setObjectName("Edit3");
+    Edit4->setObjectName("Edit4");
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox2->setObjectName("ComboBox2");
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, Edit4);
+    setTabOrder(Edit4, ComboBox1);
+    setTabOrder(ComboBox1, ComboBox2);
+}
+
+// ---------------------------------------------------------------- page 2
+
+void TForm1::BaueSeite2() {
+    QWidget* seite = Seite[1];
+    GroupBox10 = new QGroupBox(" Koordinaten ", seite);
+    GroupBox10->setObjectName("GroupBox10");
+    GroupBox10->setGeometry(4, 72, 305, 153);
+    const QFont schrift = Schrift(11);
+    Label19 = Beschriftung(GroupBox10, 24, 28, "Breitegrad", schrift);
+    Edit5 = Eingabe(GroupBox10, 156, 20, 29);
+    Label21 = Beschriftung(GroupBox10, 188, 24, plattform::ZuQ("\xB0"), schrift);
+    Edit6 = Eingabe(GroupBox10, 204, 20, 29);
+    Label23 = Beschriftung(GroupBox10, 236, 24, "min. Nord", schrift);
+    Label20 = Beschriftung(GroupBox10, 24, 52, plattform::ZuQ("L\xE4ngegrad"), schrift);
+    Edit7 = Eingabe(GroupBox10, 156, 44, 29);
+    Label22 = Beschriftung(GroupBox10, 188, 48, plattform::ZuQ("\xB0"), schrift);
+    Edit8 = Eingabe(GroupBox10, 204, 44, 29);
+    Label24 = Beschriftung(GroupBox10, 236, 48, "min. Ost", schrift);
+    SpeedButton1 = Knopf(GroupBox10, 156, 72, 141, 25, "Finde Koordinaten!");
+    SpeedButton1->setObjectName("SpeedButton1");
+    Bevel1 = new TTrennlinie(GroupBox10, 8, 108, 289, 2);
+    Label16 = Beschriftung(GroupBox10, 20, 128, plattform::ZuQ("H\xF6he \xFC" "ber Nullniveau (in Meter)"),
+                           schrift);
+    SpinEdit1 = new QSpinBox(GroupBox10);
+    SpinEdit1->setObjectName("SpinEdit1");
+    SpinEdit1->setGeometry(240, 124, 57, 22);
+    SpinEdit1->setLocale(QLocale::c());
+    SpinEdit1->setRange(INT_MIN, INT_MAX);  // no bounds
+    SpinEdit1->setSingleStep(1);
+    SpinEdit1->setValue(0);
+    Edit5->setObjectName("Edit5");
+    Edit6->setObjectName("Edit6");
+    Edit7->setObjectName("Edit7");
+    Edit8->setObjectName("Edit8");
+    setTabOrder(Edit5, Edit6);
+    setTabOrder(Edit6, Edit7);
+    setTabOrder(Edit7, Edit8);
+    setTabOrder(Edit8, SpinEdit1);
+
+    connect(SpeedButton1, &QToolButton::clicked, this,
+            [this] { plattform::Anwendung().Behandle([this] { SpeedButton1Click(SpeedButton1); }); });
+}
+
+// ---------------------------------------------------------------- page 4
+
+void TForm1::BaueSeite4() {
+    QWidget* seite = Seite[3];
+    SpeedButton4 = Knopf(seite, 232, 48, 77, 27, "Regeln");
+    SpeedButton4->setObjectName("SpeedButton4");
+    CheckBox1 = new QCheckBox(plattform::ZuQ("Ich habe die Regeln gelesen und stimme zu"), seite);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setGeometry(4, 56, 229, 17);
+    CheckBox1->setChecked(false);
+    Bevel2 = new TTrennlinie(seite, 0, 80, 309, 5);
+    Label2 = Textfeld(seite, 4, 88, 177, 69,
+                      "Bevor Sie die Schaltfl\xE4" "che >Jetzt melden< anklicken, stellen Sie sicher, "
+                      "dass eine Internetverbindung bereits besteht.",
+                      Schrift(11, true));
+    SpeedButton3 = Knopf(seite, 188, 104, 121, 25, plattform::ZuQ("Kennwort \xE4ndern..."));
+    SpeedButton3->setObjectName("SpeedButton3");
+    SpeedButton2 = Knopf(seite, 188, 132, 121, 25, "Jetzt melden!");
+    SpeedButton2->setObjectName("SpeedButton2");
+    SpeedButton2->setEnabled(false);
+    Bevel3 = new TTrennlinie(seite, 0, 160, 309, 5);
+    Label3 = Textfeld(seite, 4, 172, 177, 41,
+                      "Um alle Wettermeldungen und pers\xF6nliche Informationen zu sehen, besuchen Sie bitte:",
+                      Schrift(11));
+    SpeedButton10 = Knopf(seite, 188, 172, 121, 25, plattform::ZuQ(einstellungen::ArchivHostName()));
+    SpeedButton10->setObjectName("SpeedButton10");
+    SpeedButton5 = Knopf(seite, 188, 200, 121, 25, plattform::ZuQ(einstellungen::ArchivLoginHostName()));
+    SpeedButton5->setObjectName("SpeedButton5");
+
+    for (QToolButton* k : {SpeedButton3, SpeedButton4})
+        connect(k, &QToolButton::clicked, this,
+                [this, k] { plattform::Anwendung().Behandle([this, k] { SpeedButton1Click(k); }); });
+    for (QToolButton* k : {SpeedButton10, SpeedButton5})
+        connect(k, &QToolButton::clicked, this,
+                [this, k] { plattform::Anwendung().Behandle([this, k] { Button2Click(k); }); });
+    connect(CheckBox1, &QCheckBox::toggled, this,
+            [this] { plattform::Anwendung().Behandle([this] { CheckBox1Click(); }); });
+    connect(SpeedButton2, &QToolButton::clicked, this,
+            [this] { plattform::Anwendung().Behandle([this] { SpeedButton2Click(); }); });
+}
+
+// ---------------------------------------------------------------- station data
+
+void TForm1::StationInit() {
+    Edit1->setText(plattform::ZuQ(Meldung.Wetterwart.Text()));
+    Edit2->setText(plattform::ZuQ(Meldung.Adresse.Text()));
+    Edit4->setText(plattform::ZuQ(Meldung.Ort.Text()));
+    ComboBox1->setCurrentText(plattform::ZuQ(Meldung.Bundesland.Text()));
+    ComboBox2->setCurrentText(plattform::ZuQ(Meldung.Land.Text()));
+    Edit3->setText(Zahl(Meldung.PLZ));
+    Edit5->setText(Zahl(Meldung.Breitegrad));
+    Edit6->setText(Zahl(Meldung.BreiteMinuten));
+    Edit7->setText(Zahl(Meldung.Laengegrad));
+    Edit8->setText(Zahl(Meldung.LaengeMinuten));
+    SpinEdit1->setValue(Meldung.Hoehe);
+}
+
+void TForm1::StationGet() {
+    Meldung.Wetterwart.Setzen(Text(Edit1));
+    Meldung.Adresse.Setzen(Text(Edit2));
+    Meldung.Ort.Setzen(Text(Edit4));
+    Meldung.Bundesland.Setzen(plattform::VonQ(ComboBox1->currentText()));
+    Meldung.Land.Setzen(plattform::VonQ(ComboBox2->currentText()));
+    // Each number is stored before the next is read: a failure stops there.
+    Meldung.PLZ = plattform::TextZuInt(Text(Edit3));
+    Meldung.Breitegrad = plattform::TextZuInt(Text(Edit5));
+    Meldung.BreiteMinuten = plattform::TextZuInt(Text(Edit6));
+    Meldung.Laengegrad = plattform::TextZuInt(Text(Edit7));
+    Meldung.LaengeMinuten = plattform::TextZuInt(Text(Edit8));
+    // The height box never fails: a text that is no whole number is 0.
+    std::int32_t hoehe = 0;
+    if (!plattform::VersucheTextZuInt(plattform::VonQ(SpinEdit1->cleanText()), hoehe)) hoehe = 0;
+    Meldung.Hoehe = hoehe;
+}
+
+// ---------------------------------------------------------------- page flow
+
+void TForm1::TabbedNotebook1Change(QObject*, int NewTab, bool& AllowChange) {
+    AllowChange = true;
+    StationGet();
+    WetterlageZuMeldung(Wetterlage, Meldung, Meldung);
+    if (NewTab == 2) ErstelleZusammenfassung();
+    if (NewTab == 5 && !MeldungenGeladen) {
+        plattform::Schnittstelle().Nachricht(GetTextNr(502), plattform::Anwendung().Titel(),
+                                             plattform::TKnoepfe::Ok, plattform::TSymbol::Keins);
+        AllowChange = false;
+    }
+}
 
 bool TForm1::SeiteWechseln(int NeueSeite) {
+    if (NeueSeite < 0 || NeueSeite >= TabbedNotebook1->count()) return false;
+    if (NeueSeite == TabbedNotebook1->currentIndex()) return true;
+    QPointer<TForm1> selbst(this);
     bool erlaubt = true;
     TabbedNotebook1Change(TabbedNotebook1, NeueSeite, erlaubt);
+    if (!selbst) return false;
     if (erlaubt) TabbedNotebook1->setCurrentIndex(NeueSeite);
     return erlaubt;
 }
 
-void TForm1::SpeedButton1Click(QObject*) {}
+// ---------------------------------------------------------------- dialogs
+
+void TForm1::SpeedButton1Click(QObject* Sender) {
+    if (Sender == SpeedButton1) {
+        QPointer<TForm1> selbst(this);
+        ZeigeModal(this, Form3);
+        // Only the four coordinates are taken over; Meldung gets them at the next read.
+        if (selbst && Fundort.Name.Laenge > 0) {
+            Edit5->setText(Zahl(Fundort.Breitegrad));
+            Edit6->setText(Zahl(Fundort.BreiteMinuten));
+            Edit7->setText(Zahl(Fundort.Laengegrad));
+            Edit8->setText(Zahl(Fundort.LaengeMinuten));
+        }
+    }
+    if (Sender == SpeedButton3) ZeigeModal(this, Form4);
+    if (Sender == SpeedButton4) ZeigeModal(this, Form5);
+}
+
+// ---------------------------------------------------------------- sending
+
+void TForm1::CheckBox1Click() {
+    SpeedButton2->setEnabled(CheckBox1->isChecked() && !AustauschLaeuft());
+}
+
+void TForm1::SpeedButton2Click() {
+    if (AustauschLaeuft()) return;
+    StationGet();
+    WetterlageZuMeldung(Wetterlage, Meldung, Meldung);
+    ErstelleZusammenfassung();
+    if (Meldung.Loginname.Laenge == 0 || Meldung.Passwort.Laenge == 0) {
+        QPointer<TForm1> selbst(this);
+        SpeedButton1Click(SpeedButton3);
+        if (!selbst) return;
+    }
+    WetterlageCache(2);
+    Meldung.MeldeAdresse.Setzen(archiv::EingabeAdresse());
+    Meldung.Kennzahl = 104;
+    if (!InternetVerbindung() &&
+        plattform::Schnittstelle().Nachricht(GetTextNr(801), GetTextNr(802), plattform::TKnoepfe::OkAbbrechen,
+                                             plattform::TSymbol::Warnung) != plattform::IdOk)
+        return;
+
+    // While the exchange runs the button shows disabled; afterwards it follows the rules box.
+    QPointer<TForm1> selbst(this);
+    SpeedButton2->setEnabled(false);
+    struct TNachher {
+        QPointer<TForm1>& f;
+        ~TNachher() {
+            if (f) f->CheckBox1Click();
+        }
+    } nachher{selbst};
+    NetSache();
+}
+
+bool TForm1::InternetVerbindung() { return plattform::Schnittstelle().InternetVerbunden(); }
+
+void TForm1::Button2Click(QObject* Sender) {
+    if (Sender == SpeedButton10) plattform::Schnittstelle().OeffneAdresse(archiv::Homepage());
+    if (Sender == SpeedButton5) plattform::Schnittstelle().OeffneAdresse(LoginAdresse(Meldung));
+}
 
 }  // namespace kaltmere

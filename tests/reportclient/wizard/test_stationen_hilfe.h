@@ -1,0 +1,128 @@
+// What the tests of the station, dialog and send pages share: a seam that
+// records, a wizard window in a fresh program directory, real clicks and
+// keys on the tab bar, and acting on a modal dialog once it is shown.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../platform/Testverzeichnis.h"
+#include "Schnittstelle.h"
+#include "Wetterlage.h"
+#include "kaltmere_ver2.h"
+#include "unit1.h"
+#include "wetterlageData.h"
+
+namespace stationstest {
+
+struct TBox {
+    std::string text, titel;
+    plattform::TKnoepfe knoepfe;
+    plattform::TSymbol symbol;
+};
+
+struct TSeam : plattform::TSchnittstelle {
+    std::vector<TBox> boxen;
+    std::vector<std::string> adressen;
+    bool online = true;
+    int antwort = plattform::IdOk;
+    int Nachricht(const std::string& text, const std::string& titel, plattform::TKnoepfe k,
+                  plattform::TSymbol s) override {
+        boxen.push_back({text, titel, k, s});
+        return antwort;
+    }
+    bool DateiDialog(const plattform::TDateiDialog&, std::string&) override { return false; }
+    void OeffneAdresse(const std::string& a) override { adressen.push_back(a); }
+    void HilfeZeigen(const std::string&, const std::string&) override {}
+    void HilfeBeenden() override {}
+    bool InternetVerbunden() override { return online; }
+    std::vector<std::string> Texte() const {
+        std::vector<std::string> t;
+        for (const TBox& b : boxen) t.push_back(b.text);
+        return t;
+    }
+};
+
+class Assistent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "test";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+    void SetUp() override {
+        std::memset(&kaltmere::Meldung, 0, sizeof kaltmere::Meldung);
+        std::memset(&kaltmere::MeldungCacheBild, 0, sizeof kaltmere::MeldungCacheBild);
+        std::memset(&kaltmere::Wetterlage, 0, sizeof kaltmere::Wetterlage);
+        kaltmere::Wetterlage.Datum.Setzen("02.01.2002");
+        ::setenv("HALVORA_PROGRAMMVERZEICHNIS", (dir.pfad.string() + "/").c_str(), 1);
+        plattform::SetzeSchnittstelle(&seam);
+    }
+    void TearDown() override {
+        form.reset();
+        plattform::SetzeSchnittstelle(nullptr);
+        ::unsetenv("HALVORA_PROGRAMMVERZEICHNIS");
+    }
+    kaltmere::TForm1& Neu() {
+        form = std::make_unique<kaltmere::TForm1>();
+        form->show();
+        return *form;
+    }
+    std::string Cache() const { return dir.datei("KaltmereCache.dat"); }
+
+    TTestverzeichnis dir;
+    TSeam seam;
+    std::unique_ptr<kaltmere::TForm1> form;
+};
+
+// A left click on tab `i` of the notebook's tab bar, as the mouse makes it.
+inline void KlickReiter(QTabWidget* buch, int i) {
+    QTabBar* leiste = buch->tabBar();
+    const QPointF p = leiste->tabRect(i).center();
+    QMouseEvent druck(QEvent::MouseButtonPress, p, leiste->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(leiste, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, leiste->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(leiste, &los);
+}
+
+inline bool Taste(QWidget* ziel, int taste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QKeyEvent druck(QEvent::KeyPress, taste, mod);
+    QApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, taste, mod);
+    QApplication::sendEvent(ziel, &los);
+    return druck.isAccepted();
+}
+
+// Runs `aktion` with the first modal dialog of type T once it is shown
+// (polling from the event loop that the dialog runs).
+template <class T>
+void BeimDialog(std::function<void(T*)> aktion) {
+    auto* t = new QTimer();
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, aktion] {
+        T* d = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        t->stop();
+        t->deleteLater();
+        aktion(d);
+    });
+    t->start();
+}
+
+}  // namespace stationstest
