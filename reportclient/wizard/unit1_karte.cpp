@@ -87,13 +87,6 @@ std::string Stationsschluessel(const TMeldungAnzeige& a) {
 
 std::size_t Anzahl(const std::vector<std::string>* liste) { return liste ? liste->size() : 0; }
 
-// The click of "Anzeigen..." itself; the last-report page tells it by its sender.
-template <class TFenster>
-void AnzeigenGeklickt(TFenster* fenster, QObject* knopf) {
-    if constexpr (requires { fenster->SpeedButton9Click(knopf); }) fenster->SpeedButton9Click(knopf);
-    else fenster->SpeedButton9Click();
-}
-
 }  // namespace
 
 void TForm1::BaueSeite5() {
@@ -130,7 +123,7 @@ void TForm1::BaueSeite5() {
     SpeedButton9->setFocusPolicy(Qt::NoFocus);
     SpeedButton9->setEnabled(false);
     connect(SpeedButton9, &QToolButton::clicked, this,
-            [this] { plattform::Anwendung().Behandle([this] { AnzeigenGeklickt(this, SpeedButton9); }); });
+            [this] { plattform::Anwendung().Behandle([this] { SpeedButton9Click(SpeedButton9); }); });
 
     Label17 = new QLabel(seite);
     Label17->setObjectName("Label17");

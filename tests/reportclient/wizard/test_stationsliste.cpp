@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QToolButton>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "QtText.h"
 #include "al_strings.h"
 #include "unit1.h"
+#include "wetterlageData.h"
 
 using namespace kaltmere;
 using kartenseite::Zeile;
@@ -43,6 +46,8 @@ protected:
     void SetUp() override {
         ::setenv("HALVORA_PROGRAMMVERZEICHNIS", (dir.pfad.string() + "/").c_str(), 1);
         plattform::SetzeSchnittstelle(&seam);
+        std::memset(&Wetterlage, 0, sizeof Wetterlage);
+        Wetterlage.Datum.Setzen("02.01.2002");  // a weather situation the page change can merge
         f = std::make_unique<TForm1>();
         f->FormShow();
     }
@@ -119,4 +124,10 @@ TEST_F(Stationsliste, AnzeigenNurFuerEineStation) {
     f->ComboBox5->setCurrentIndex(1);
     emit f->ComboBox5->activated(1);
     EXPECT_TRUE(f->SpeedButton9->isEnabled());
+    // "Anzeigen..." shows the chosen station's report on page 6.
+    ASSERT_EQ(plattform::VonQ(f->ComboBox5->currentText()), "53111  Bonn");
+    MeldungenGeladen = true;  // page 6 opens only with downloaded reports
+    f->SpeedButton9->click();
+    EXPECT_EQ(AnzeigeIndex, 0);
+    EXPECT_EQ(f->TabbedNotebook1->currentIndex(), 5);
 }
