@@ -118,6 +118,12 @@ TEST_F(Karte, ZusammengesetztesBild) {
     EXPECT_EQ(Box(152, 184), rahmen);
     EXPECT_EQ(Box(71, 92), grund);     // inside
     EXPECT_EQ(Box(40, 120), grund);
+    // On the outline the station layer's own colour.
+    int rand = 0;
+    while (rand < 138 && f->Landmaske.pixelColor(rand, 90) != QColor(0, 0, 0)) ++rand;
+    ASSERT_LT(rand, 138);
+    EXPECT_EQ(Box(rand + 2, 92), QColor(85, 95, 135));
+    EXPECT_EQ(Box(rand + 1, 92), rahmen);
     // Berlin at map pixel (113, 55): square over box pixels 113..116, 55..58.
     for (int x = 113; x <= 116; ++x)
         for (int y = 55; y <= 58; ++y) {
