@@ -53,7 +53,9 @@ public:
     // Runs before every change of the shown page; may refuse it.
     void TabbedNotebook1Change(QObject* Sender, int NewTab, bool& AllowChange);
     // Changes the shown page through TabbedNotebook1Change, as a click on
-    // the page's tab does; false when the change was refused.
+    // the page's tab does; false when the change was refused. An error of
+    // the handler (a field that is no number, a date that cannot be read)
+    // leaves the page as it is and reaches the caller.
     bool SeiteWechseln(int NeueSeite);
     // Shared click handler of "Finde Koordinaten!", "Kennwort aendern..." and "Regeln".
     void SpeedButton1Click(QObject* Sender);

@@ -252,6 +252,13 @@ void TForm1::BaueSeite4() {
     CheckBox1 = new QCheckBox(plattform::ZuQ("Ich habe die Regeln gelesen und stimme zu"), seite);
     CheckBox1->setObjectName("CheckBox1");
     CheckBox1->setGeometry(4, 56, 229, 17);
+    {
+        // The caption is laid out for the narrower system font: a touch condensed it
+        // fits beside "Regeln".
+        QFont schmal = Schrift(11);
+        schmal.setStretch(95);
+        CheckBox1->setFont(schmal);
+    }
     CheckBox1->setChecked(false);
     Bevel2 = new TTrennlinie(seite, 0, 80, 309, 5);
     Label2 = Textfeld(seite, 4, 88, 177, 69,

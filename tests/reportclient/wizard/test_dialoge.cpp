@@ -1,4 +1,6 @@
 // The login-data dialog and the rules window, opened from the send page.
+//
+// HALVORA_BILDSCHIRMFOTOS=<folder> saves a picture of both dialogs there.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,11 @@ using namespace stationstest;
 using plattform::ZuQ;
 
 namespace {
+
+void Foto(QWidget* w, const char* name) {
+    if (const char* ordner = std::getenv("HALVORA_BILDSCHIRMFOTOS"))
+        w->grab().save(QString("%1/%2.png").arg(ordner, name));
+}
 
 void Anmeldedaten(const char* login, const char* passwort, const char* email, const char* homepage) {
     Meldung.Loginname.Setzen(login);
@@ -54,6 +61,7 @@ TEST_F(Assistent, AnmeldedatenZeigenUndUebernehmen) {
         EXPECT_EQ(d->Button2->text(), "Abbrechen");
         EXPECT_EQ(d->Button1->geometry(), QRect(320, 260, 75, 25));
         EXPECT_EQ(d->Edit1->parentWidget(), d->GroupBox1);
+        Foto(d, "anmeldedaten");
         // Neither Enter nor Escape closes it.
         d->Edit1->setFocus();
         Taste(d->Edit1, Qt::Key_Return);
@@ -101,6 +109,7 @@ TEST_F(Assistent, RegelnZeigenImmerDenRegeltext) {
             EXPECT_TRUE(d->windowFlags().testFlag(Qt::Tool));
             EXPECT_FALSE(d->Memo1->isReadOnly());
             EXPECT_EQ(d->Memo1->toPlainText(), regeln) << "run " << lauf;
+            if (lauf == 0) Foto(d, "regeln");
             // Typed in, then closed: the next window shows the rules again.
             d->Memo1->appendPlainText("Eigener Zusatz");
             if (lauf == 0) d->Button1->click();
