@@ -247,6 +247,7 @@ TEST_F(Karte, Bildschirmfoto) {
     f->TabbedNotebook1->setCurrentIndex(4);
     f->show();
     Ansicht(0);
+    f->grab().save(QString(ordner) + "/seite5_hinweis.png");
     Bewege(f->PaintBox4, 110, 60);
     f->grab().save(QString(ordner) + "/seite5.png");
     Ansicht(1);
