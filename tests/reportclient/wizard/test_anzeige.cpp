@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "../../platform/Testverzeichnis.h"
+#include "Anwendung.h"
 #include "Dateien.h"
 #include "Format.h"
 #include "Meldungsformat.h"
@@ -304,6 +306,44 @@ TEST_F(Anzeige, DasPanelHatSeineFarbenRahmenlinienUndDieSymbolkachel) {
     }
     // The tiles differ from the panel, so the comparisons above mean something.
     EXPECT_NE(form->Image4.pixel(24, 24) & 0xFFFFFF, Fuellung);
+}
+
+TEST_F(Anzeige, DerSeitenwechselVerweigertOderScheitert) {
+    const std::vector<std::string> zeilen = {Zeile(1067, "Dresden", 1), Zeile(1067, "Dresden", 2, 9, 6)};
+    *MeldungsListe = zeilen;
+    MeldungenGeladen = false;
+    // Refused (nothing downloaded yet): the report is shown all the same.
+    Anzeigen("1067  Dresden");
+    EXPECT_EQ(form->TabbedNotebook1->currentIndex(), 0);
+    ASSERT_EQ(seam.nachrichten.size(), 1u);
+    EXPECT_EQ(seam.nachrichten[0], GetTextNr(502));
+    EXPECT_EQ(AnzeigeIndex, 1);
+    EXPECT_EQ(Text(form->LabelT1), "1067  Dresden");
+    EXPECT_TRUE(KachelBei(8));
+
+    // A page change that fails ends the click: index, panel and labels stay.
+    MeldungenGeladen = true;
+    *MeldungsListe = {Zeile(80331, "M\xFCnchen", 1)};
+    form->Edit3->setText("abc");
+    plattform::Anwendung().Behandle([&] { Anzeigen("80331  M\xFCnchen"); });
+    ASSERT_EQ(seam.nachrichten.size(), 2u);
+    EXPECT_EQ(seam.nachrichten[1], "'abc' ist kein g\xFCltiger Integerwert");
+    EXPECT_EQ(AnzeigeIndex, 1);
+    EXPECT_EQ(Text(form->LabelT1), "1067  Dresden");
+    EXPECT_TRUE(KachelBei(8));
+    EXPECT_EQ(form->TabbedNotebook1->currentIndex(), 0);
+}
+
+TEST_F(Anzeige, JederEintrittInSeite3ZeigtDieNeuenStationsangaben) {
+    form->Edit3->setText("4109");
+    form->Edit4->setText("Leipzig");
+    ASSERT_TRUE(form->SeiteWechseln(2));
+    EXPECT_EQ(VonQ(form->StringGrid1->item(3, 0)->text()), std::string(22, ' ') + "4109  Leipzig");
+    ASSERT_TRUE(form->SeiteWechseln(0));
+    form->Edit4->setText("Halle");
+    ASSERT_TRUE(form->SeiteWechseln(2));
+    EXPECT_EQ(VonQ(form->StringGrid1->item(3, 0)->text()), std::string(22, ' ') + "4109  Halle");
+    EXPECT_TRUE(seam.nachrichten.empty());
 }
 
 // HALVORA_BILDSCHIRMFOTOS=<folder>: pictures of both pages with a report.
