@@ -346,6 +346,33 @@ TEST_F(Anzeige, JederEintrittInSeite3ZeigtDieNeuenStationsangaben) {
     EXPECT_TRUE(seam.nachrichten.empty());
 }
 
+TEST_F(Anzeige, LageDerSteuerelemente) {
+    QTableWidget* g = form->StringGrid1;
+    EXPECT_EQ(g->geometry(), QRect(0, 48, 313, 181));
+    EXPECT_EQ(g->columnCount(), 1);
+    EXPECT_EQ(g->columnWidth(0), 292);
+    for (int r = 0; r < 35; ++r) EXPECT_EQ(g->rowHeight(r), 17) << r;
+    EXPECT_EQ(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(g->font().bold());
+    EXPECT_EQ(g->font().pixelSize(), 11);
+    EXPECT_EQ(g->palette().color(QPalette::Text), QColor(Qt::white));
+
+    EXPECT_EQ(form->PaintBox5->geometry(), QRect(4, 44, 305, 165));
+    const std::pair<QLabel*, QPoint> labels[] = {
+        {form->LabelT1, {68, 60}},  {form->LabelT3, {68, 76}},  {form->LabelT4, {68, 96}},
+        {form->LabelT9, {68, 108}}, {form->LabelT5, {68, 122}}, {form->LabelT6, {68, 136}},
+        {form->LabelT7, {68, 150}}, {form->LabelT8, {68, 166}}};
+    for (const auto& [l, ort] : labels) {
+        EXPECT_EQ(l->pos(), ort) << l->objectName().toStdString();
+        EXPECT_EQ(l->font().pixelSize(), l == form->LabelT1 ? 13 : 11);
+        EXPECT_EQ(l->font().bold(), l == form->LabelT1);
+        EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::white));
+    }
+    EXPECT_TRUE(form->LabelT8->wordWrap());
+    EXPECT_EQ(form->LabelT2->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_EQ(form->LabelT2->y(), 208);
+}
+
 // HALVORA_BILDSCHIRMFOTOS=<folder>: pictures of both pages with a report.
 TEST_F(Anzeige, Bildschirmfotos) {
     const char* ordner = std::getenv("HALVORA_BILDSCHIRMFOTOS");
