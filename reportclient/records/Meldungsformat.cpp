@@ -252,4 +252,16 @@ void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung) {
     m.Bemerkung.Setzen(f[33]);
 }
 
+void ZeileZuAnzeige(std::string_view Zeile, TMeldung& Meldung, TMeldungAnzeige& Anzeige) {
+    TextZuMeldung(Zeile, Meldung);
+    MeldungZuAnzeige(Meldung, Anzeige);
+}
+
+std::string Stationsschluessel(const TMeldungAnzeige& Anzeige) {
+    std::string schluessel = std::to_string(Anzeige.PLZ) + "  ";
+    schluessel += Anzeige.Ort.Text();
+    if (schluessel.size() > 255) schluessel.resize(255);
+    return schluessel;
+}
+
 }  // namespace kaltmere

@@ -3,6 +3,7 @@
 // pointer move over the map: no heap allocation, one pass over the line.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "kaltmere_ver2.h"
@@ -19,6 +20,15 @@ void MeldungZuAnzeige(const TMeldung& Meldung, TMeldungAnzeige& Anzeige);
 // into `Meldung`, which is overwritten as a whole. Never fails: a number
 // field gives the value of its leading part that reads as a number.
 void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung);
+
+// A report line straight into its display form: TextZuMeldung into
+// `Meldung`, then MeldungZuAnzeige into `Anzeige`.
+void ZeileZuAnzeige(std::string_view Zeile, TMeldung& Meldung, TMeldungAnzeige& Anzeige);
+
+// The text that names a station in the station box and on the last-report
+// page: the postal code in decimal, two blanks and the place, as a counted
+// string (cut to 255 characters).
+std::string Stationsschluessel(const TMeldungAnzeige& Anzeige);
 
 // The number conversions of the line parser, for the fields of a line:
 // leading blanks, then an optional sign and decimal digits (or "$", "x",

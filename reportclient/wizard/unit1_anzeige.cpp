@@ -78,19 +78,10 @@ void TForm1::BaueSeite6() {
 
 namespace {
 
-// A station as the station box lists it: postal code, two blanks, place,
-// as a counted string (cut to 255 characters).
-std::string Stationsschluessel(const TMeldungAnzeige& anzeige) {
-    std::string schluessel = std::to_string(anzeige.PLZ) + "  " + anzeige.Ort.Str();
-    if (schluessel.size() > 255) schluessel.resize(255);
-    return schluessel;
-}
-
 // Converts report line `Zeile` into the working display form.
-void ZeileZuAnzeige(const std::string& Zeile) {
+void ZeileInAktuelleMeldung(const std::string& Zeile) {
     TMeldung meldung;
-    TextZuMeldung(Zeile, meldung);
-    MeldungZuAnzeige(meldung, AktuelleMeldung);
+    ZeileZuAnzeige(Zeile, meldung, AktuelleMeldung);
 }
 
 bool IndexGueltig(std::int32_t index) {
@@ -175,7 +166,7 @@ void TForm1::SpeedButton9Click(QObject* Sender) {
         if (ComboBox5 && MeldungsListe) {
             const std::string gesucht = plattform::VonQ(ComboBox5->currentText());
             for (std::size_t i = 0; i < MeldungsListe->size(); ++i) {
-                ZeileZuAnzeige((*MeldungsListe)[i]);
+                ZeileInAktuelleMeldung((*MeldungsListe)[i]);
                 if (Stationsschluessel(AktuelleMeldung) == gesucht) index = static_cast<std::int32_t>(i);
             }
         }
@@ -186,7 +177,7 @@ void TForm1::SpeedButton9Click(QObject* Sender) {
     PaintBox5Paint(this);
     if (!IndexGueltig(AnzeigeIndex)) return;
 
-    ZeileZuAnzeige((*MeldungsListe)[static_cast<std::size_t>(AnzeigeIndex)]);
+    ZeileInAktuelleMeldung((*MeldungsListe)[static_cast<std::size_t>(AnzeigeIndex)]);
     Setze(LabelT1, Stationsschluessel(AktuelleMeldung));
     Setze(LabelT3, Feldtext(849, {Wetterfeld::Position, Wetterfeld::Hoehe}));
     Setze(LabelT4, Feldtext(850, {Wetterfeld::Bedeckung, Wetterfeld::Wolkentypen}));
@@ -205,7 +196,7 @@ void TForm1::SpeedButton9Click(QObject* Sender) {
 void TForm1::PaintBox5Paint(QObject* Sender) {
     int k = 0;
     if (IndexGueltig(AnzeigeIndex)) {
-        ZeileZuAnzeige((*MeldungsListe)[static_cast<std::size_t>(AnzeigeIndex)]);
+        ZeileInAktuelleMeldung((*MeldungsListe)[static_cast<std::size_t>(AnzeigeIndex)]);
         k = WetterSymbol(AktuelleMeldung);
     }
     {

@@ -68,21 +68,13 @@ private:
 // for what only it holds (the country text).
 TMeldung LiesMeldung(const std::string& zeile) {
     TMeldung m;
-    TextZuMeldung(zeile, m);
-    MeldungZuAnzeige(m, AktuelleMeldung);
+    ZeileZuAnzeige(zeile, m, AktuelleMeldung);
     return m;
 }
 
 TGeoPunkt StationsPosition(const TMeldungAnzeige& a) {
     return {GradZuDezimal({a.Breitegrad, a.BreiteMinuten, 0}),
             GradZuDezimal({a.Laengegrad, a.LaengeMinuten, 0})};
-}
-
-// The text that names a station in the station box.
-std::string Stationsschluessel(const TMeldungAnzeige& a) {
-    std::string schluessel = std::to_string(a.PLZ) + "  " + a.Ort.Str();
-    if (schluessel.size() > 255) schluessel.resize(255);
-    return schluessel;
 }
 
 std::size_t Anzahl(const std::vector<std::string>* liste) { return liste ? liste->size() : 0; }

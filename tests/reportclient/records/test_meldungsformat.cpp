@@ -269,3 +269,15 @@ TEST(MeldungZuAnzeige, PressureTendencyValueOrClass) {
         EXPECT_EQ(a.TendenzKlasse, f.klasse) << f.quelle;
     }
 }
+
+TEST(Stationsschluessel, PostalCodeTwoBlanksPlaceCutTo255) {
+    TMeldungAnzeige a{};
+    a.PLZ = 10115;
+    a.Ort.Setzen("Berlin");
+    EXPECT_EQ(Stationsschluessel(a), "10115  Berlin");
+    a.PLZ = -5;
+    a.Ort.Setzen(std::string(255, 'x'));
+    const std::string s = Stationsschluessel(a);
+    EXPECT_EQ(s.size(), 255u);
+    EXPECT_EQ(s.substr(0, 4), "-5  ");
+}
