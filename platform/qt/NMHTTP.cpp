@@ -1,5 +1,7 @@
 #include "NMHTTP.h"
 
+#include "Prozentkodierung.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -117,24 +119,7 @@ int WsaNummer(int posixFehler) {
     return posixFehler;
 }
 
-std::string FormKodiert(std::string_view daten) {
-    static const char Hex[] = "0123456789ABCDEF";
-    std::string aus;
-    aus.reserve(daten.size() * 3);
-    for (char c : daten) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')) {
-            aus += c;
-        } else if (b == ' ') {
-            aus += '+';
-        } else {
-            aus += '%';
-            aus += Hex[b >> 4];
-            aus += Hex[b & 15];
-        }
-    }
-    return aus;
-}
+std::string FormKodiert(std::string_view daten) { return ProzentKodiert(daten, "", true); }
 
 // ---------------------------------------------------------------------------
 // Waiting with the events flowing

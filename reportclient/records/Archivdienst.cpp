@@ -1,5 +1,7 @@
 #include "Archivdienst.h"
 
+#include "Prozentkodierung.h"
+
 #include "Einstellungen.h"
 
 namespace kaltmere::archiv {
@@ -28,24 +30,7 @@ std::string DatumsAbfrage(std::string_view Praefix, std::int32_t Tag, std::int32
     return s;
 }
 
-std::string AdressWert(std::string_view wert) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string s;
-    s.reserve(wert.size() * 3);
-    for (char c : wert) {
-        const auto b = static_cast<unsigned char>(c);
-        const bool bleibt = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
-                            b == '-' || b == '.' || b == '_' || b == '~';
-        if (bleibt) {
-            s += c;
-        } else {
-            s += '%';
-            s += hex[b >> 4];
-            s += hex[b & 0x0F];
-        }
-    }
-    return s;
-}
+std::string AdressWert(std::string_view wert) { return plattform::ProzentKodiert(wert, "-._~", false); }
 
 std::string LoginAdresse(const TMeldung& Meldung) {
     std::string s = archiv::BasisAdresse();

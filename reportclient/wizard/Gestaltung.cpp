@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "QtText.h"
+
 namespace kaltmere {
 
 const QColor Silber(192, 192, 192);
@@ -39,6 +41,25 @@ void Schriftfarbe(QWidget* w, const QColor& farbe) {
     p.setColor(QPalette::WindowText, farbe);
     p.setColor(QPalette::Text, farbe);
     w->setPalette(p);
+}
+
+void Fenstergrund(QWidget* fenster, const QColor& grund) {
+    QPalette p = fenster->palette();
+    for (auto rolle : {QPalette::Window, QPalette::Button}) p.setColor(rolle, grund);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    fenster->setPalette(p);
+    fenster->setAutoFillBackground(true);
+}
+
+QLabel* Textfeld(QWidget* eltern, int links, int oben, int breite, int hoehe, const char* text,
+                 const QFont& schrift) {
+    auto* l = new QLabel(plattform::ZuQ(text), eltern);
+    l->setGeometry(links, oben, breite, hoehe);
+    l->setFont(schrift);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
 }
 
 }  // namespace kaltmere

@@ -21,5 +21,10 @@ QFont Schrift(int pixel, bool fett = false);
 QLabel* Beschriftung(QWidget* eltern, int links, int oben, const QString& text, const QFont& schrift);
 void Hintergrund(QWidget* w, const QColor& farbe);
 void Schriftfarbe(QWidget* w, const QColor& farbe);
+// A window's ground and its text and button colours (black on `grund`).
+void Fenstergrund(QWidget* fenster, const QColor& grund);
+// A word-wrapped label of fixed size, text at the top left (Windows-1252 text).
+QLabel* Textfeld(QWidget* eltern, int links, int oben, int breite, int hoehe, const char* text,
+                 const QFont& schrift);
 
 }  // namespace kaltmere

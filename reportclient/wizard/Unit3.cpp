@@ -30,12 +30,7 @@ TForm3::TForm3(QWidget* owner) : QDialog(owner) {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(297, 245);
     setFont(Schrift(11));
-    QPalette p = palette();
-    for (auto rolle : {QPalette::Window, QPalette::Button}) p.setColor(rolle, Silber);
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    Fenstergrund(this, Silber);
 
     Label7 = new QLabel(ZuQ("F\xFCr einige Funktionen, wie z.B. die Kartendarstellung, werden die "
                             "Position Ihres Beobachtungsortes gebraucht. Hier k\xF6nnen Sie die "

@@ -22,16 +22,6 @@ TForm4* Form4 = nullptr;
 
 namespace {
 
-QLabel* Textfeld(QWidget* eltern, int links, int oben, int breite, int hoehe, const char* text,
-                 const QFont& schrift) {
-    auto* l = new QLabel(plattform::ZuQ(text), eltern);
-    l->setGeometry(links, oben, breite, hoehe);
-    l->setFont(schrift);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
 QLineEdit* Eingabe(QWidget* eltern, int links, int oben, int breite) {
     auto* e = new QLineEdit(eltern);
     e->setGeometry(links, oben, breite, 21);

@@ -51,12 +51,7 @@ void TForm1::BaueFenster() {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(456, 294);
     setFont(Schrift(11));
-    QPalette p = palette();
-    for (auto rolle : {QPalette::Window, QPalette::Button}) p.setColor(rolle, Silber);
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    Fenstergrund(this, Silber);
 
     // The hidden pictures are bitmaps: opaque, on the window colour.
     Image2 = bilder::Bitmap(":/kaltmere/seitensymbole.svg", Silber);

@@ -130,16 +130,6 @@ QToolButton* Knopf(QWidget* eltern, int links, int oben, int breite, int hoehe, 
     return k;
 }
 
-QLabel* Textfeld(QWidget* eltern, int links, int oben, int breite, int hoehe, const char* text,
-                 const QFont& schrift) {
-    auto* l = new QLabel(plattform::ZuQ(text), eltern);
-    l->setGeometry(links, oben, breite, hoehe);
-    l->setFont(schrift);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
-}
-
 std::string Text(const QLineEdit* e) { return plattform::VonQ(e->text()); }
 QString Zahl(std::int32_t wert) { return QString::number(wert); }
 
