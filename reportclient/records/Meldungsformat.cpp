@@ -179,17 +179,17 @@ struct Felder33 {
 
     void Teilen(std::string_view zeile) {
         const char* p = zeile.data();
-        const std::size_t n = zeile.size();
+        const char* const ende = p + zeile.size();
         int k = 1;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (zeile[i] == '|') {
-                Setze(k, p + start, i - start);
-                start = i + 1;
-                if (++k > Felder) return;
-            }
+        while (p != ende) {
+            const void* trenner = std::memchr(p, '|', static_cast<std::size_t>(ende - p));
+            if (!trenner) break;
+            const char* t = static_cast<const char*>(trenner);
+            Setze(k, p, static_cast<std::size_t>(t - p));
+            p = t + 1;
+            if (++k > Felder) return;
         }
-        Setze(k++, p + start, n - start);
+        Setze(k++, p, static_cast<std::size_t>(ende - p));
         while (k <= Felder) feld[k++] = {"0", 1};
     }
 };
