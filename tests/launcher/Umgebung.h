@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/TestSchnittstelle.h"
 #include "../platform/Testverzeichnis.h"
 #include "Anwendung.h"
 #include "Schnittstelle.h"
@@ -24,39 +25,7 @@
 #include "Unit2.h"
 #include "Unit5.h"
 
-struct TAttrappe : plattform::TSchnittstelle {
-    struct TNachricht { std::string text, titel; plattform::TSymbol symbol; };
-    std::vector<TNachricht> nachrichten;
-    std::vector<plattform::TDateiDialog> dialoge;
-    std::deque<std::optional<std::string>> antworten;  // nullopt = cancelled
-    std::vector<std::string> adressen;
-    std::vector<std::string> hilfe;  // jump ids shown
-    std::string hilfeDatei;
-    int hilfeEnde = 0;
-
-    int Nachricht(const std::string& text, const std::string& titel, plattform::TKnoepfe,
-                  plattform::TSymbol symbol) override {
-        nachrichten.push_back({text, titel, symbol});
-        return plattform::IdOk;
-    }
-    bool DateiDialog(const plattform::TDateiDialog& d, std::string& gewaehlt) override {
-        dialoge.push_back(d);
-        if (antworten.empty() || !antworten.front()) {
-            if (!antworten.empty()) antworten.pop_front();
-            return false;
-        }
-        gewaehlt = *antworten.front();
-        antworten.pop_front();
-        return true;
-    }
-    void OeffneAdresse(const std::string& a) override { adressen.push_back(a); }
-    void HilfeZeigen(const std::string& datei, const std::string& id) override {
-        hilfeDatei = datei;
-        hilfe.push_back(id);
-    }
-    void HilfeBeenden() override { ++hilfeEnde; }
-    bool InternetVerbunden() override { return true; }
-};
+using TAttrappe = TTestSchnittstelle;
 
 inline QApplication& TestAnwendung() {
     static int argc = 1;

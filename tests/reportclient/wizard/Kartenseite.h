@@ -5,22 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Schnittstelle.h"
+#include "../../platform/TestSchnittstelle.h"
 
 namespace kartenseite {
 
-struct TAttrappe : plattform::TSchnittstelle {
-    std::vector<std::string> fehler;
-    int Nachricht(const std::string& text, const std::string&, plattform::TKnoepfe, plattform::TSymbol) override {
-        fehler.push_back(text);
-        return plattform::IdOk;
-    }
-    bool DateiDialog(const plattform::TDateiDialog&, std::string&) override { return false; }
-    void OeffneAdresse(const std::string&) override {}
-    void HilfeZeigen(const std::string&, const std::string&) override {}
-    void HilfeBeenden() override {}
-    bool InternetVerbunden() override { return false; }
-};
+using TAttrappe = TTestSchnittstelle;
 
 // A downloaded report line of a station: postal code, place, country and
 // position "degrees-minutes-degrees-minutes" (fields 26, 27, 29 and 32).

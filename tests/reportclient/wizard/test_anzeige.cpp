@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/TestSchnittstelle.h"
 #include "../../platform/Testverzeichnis.h"
 #include "Anwendung.h"
 #include "Dateien.h"
@@ -35,18 +36,7 @@ using plattform::VonQ;
 
 namespace {
 
-struct TAttrappe : plattform::TSchnittstelle {
-    std::vector<std::string> nachrichten;
-    int Nachricht(const std::string& text, const std::string&, plattform::TKnoepfe, plattform::TSymbol) override {
-        nachrichten.push_back(text);
-        return plattform::IdOk;
-    }
-    bool DateiDialog(const plattform::TDateiDialog&, std::string&) override { return false; }
-    void OeffneAdresse(const std::string&) override {}
-    void HilfeZeigen(const std::string&, const std::string&) override {}
-    void HilfeBeenden() override {}
-    bool InternetVerbunden() override { return false; }
-};
+using TAttrappe = TTestSchnittstelle;
 
 // A downloaded report line: station, day and the fields that pick the symbol.
 std::string Zeile(int plz, const std::string& ort, int tag, int bedeckung = 6, int art = 0, double temp = 12.5) {
@@ -316,7 +306,7 @@ TEST_F(Anzeige, DerSeitenwechselVerweigertOderScheitert) {
     Anzeigen("1067  Dresden");
     EXPECT_EQ(form->TabbedNotebook1->currentIndex(), 0);
     ASSERT_EQ(seam.nachrichten.size(), 1u);
-    EXPECT_EQ(seam.nachrichten[0], GetTextNr(502));
+    EXPECT_EQ(seam.nachrichten[0].text, GetTextNr(502));
     EXPECT_EQ(AnzeigeIndex, 1);
     EXPECT_EQ(Text(form->LabelT1), "1067  Dresden");
     EXPECT_TRUE(KachelBei(8));
@@ -327,7 +317,7 @@ TEST_F(Anzeige, DerSeitenwechselVerweigertOderScheitert) {
     form->Edit3->setText("abc");
     plattform::Anwendung().Behandle([&] { Anzeigen("80331  M\xFCnchen"); });
     ASSERT_EQ(seam.nachrichten.size(), 2u);
-    EXPECT_EQ(seam.nachrichten[1], "'abc' ist kein g\xFCltiger Integerwert");
+    EXPECT_EQ(seam.nachrichten[1].text, "'abc' ist kein g\xFCltiger Integerwert");
     EXPECT_EQ(AnzeigeIndex, 1);
     EXPECT_EQ(Text(form->LabelT1), "1067  Dresden");
     EXPECT_TRUE(KachelBei(8));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/TestSchnittstelle.h"
 #include "../../platform/Testverzeichnis.h"
 #include "Anwendung.h"
 #include "Archivserver.h"
@@ -31,18 +32,7 @@ using Zeilen = std::vector<std::string>;
 
 namespace {
 
-struct TAttrappe : plattform::TSchnittstelle {
-    std::vector<std::string> fehler;
-    int Nachricht(const std::string& text, const std::string&, plattform::TKnoepfe, plattform::TSymbol) override {
-        fehler.push_back(text);
-        return plattform::IdOk;
-    }
-    bool DateiDialog(const plattform::TDateiDialog&, std::string&) override { return false; }
-    void OeffneAdresse(const std::string&) override {}
-    void HilfeZeigen(const std::string&, const std::string&) override {}
-    void HilfeBeenden() override {}
-    bool InternetVerbunden() override { return true; }
-};
+using TAttrappe = TTestSchnittstelle;
 
 // Records the progress values of the status window that the form makes.
 struct TFortschritt : QObject {
@@ -108,7 +98,7 @@ TEST_F(Austausch, ASuccessfulRunSendsPostsAndFiveDaysAndReportsEveryStep) {
     server.SetzeTag("tag=30&monat=12&jahr=2001", TAntwort::Text("<html>Fehler</html>", 500));
     server.SetzeTag("tag=2&monat=1&jahr=2002", TAntwort::Text(Zeile2 + "~"));
     form->NetSache();
-    EXPECT_TRUE(seam.fehler.empty()) << seam.fehler.front();
+    EXPECT_TRUE(seam.nachrichten.empty()) << seam.nachrichten.front().text;
 
     const auto anfragen = server.Anfragen();
     ASSERT_EQ(anfragen.size(), 6u);
@@ -202,12 +192,12 @@ TEST_F(Austausch, EachFailureEndsWithItsTextAndLeavesListAndFileAlone) {
         plattform::SchreibDatei(Datei(), alt);
         form->CacheWettermeldungen(1);
         const std::size_t vorher = server.Anfragen().size();
-        seam.fehler.clear();
+        seam.nachrichten.clear();
         server.Reihe(f.antworten);
         kaltmere::Meldung.MeldeAdresse.Setzen(f.basis + "/cgi-bin/softwareinput.cgi");
         setenv("HALVORA_ARCHIV_BASIS", f.basis.c_str(), 1);
         form->NetSache();
-        EXPECT_EQ(seam.fehler, Zeilen{f.text});
+        EXPECT_EQ(seam.Texte(), Zeilen{f.text});
         EXPECT_EQ(server.Anfragen().size() - vorher, f.anfragen);
         EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile1});
         EXPECT_EQ(plattform::LiesDatei(Datei()), alt);
@@ -222,9 +212,9 @@ TEST_F(Austausch, EachFailureEndsWithItsTextAndLeavesListAndFileAlone) {
     const std::string zu = server.Basis();
     server.Stopp();
     kaltmere::Meldung.MeldeAdresse.Setzen(zu + "/cgi-bin/softwareinput.cgi");
-    seam.fehler.clear();
+    seam.nachrichten.clear();
     form->NetSache();
-    EXPECT_EQ(seam.fehler, Zeilen{"Verbindung fehlgeschlagen"});
+    EXPECT_EQ(seam.Texte(), Zeilen{"Verbindung fehlgeschlagen"});
     EXPECT_EQ(Form6->Zeilen().back().rfind("Meldung der Wetterlage... ", 0), 0u);
     EXPECT_TRUE(Form6->Button1->isEnabled());
     EXPECT_EQ(plattform::LiesDatei(Datei()), alt);
@@ -254,7 +244,7 @@ TEST_F(Austausch, NoSecondExchangeWhileOneRunsAndClosingTheWizardDuringAWaitIsSa
     f->NetSache();
     EXPECT_FALSE(form);
     EXPECT_TRUE(Form6.isNull());
-    EXPECT_TRUE(seam.fehler.empty());
+    EXPECT_TRUE(seam.nachrichten.empty());
 }
 
 TEST_F(Austausch, TheStoreLoadsAndSavesTheReportFile) {

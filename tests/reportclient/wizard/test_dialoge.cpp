@@ -92,7 +92,7 @@ TEST_F(Assistent, AnmeldedatenZeigenUndUebernehmen) {
     });
     f.SpeedButton3->click();
     EXPECT_EQ(std::memcmp(&vorher, &Meldung, sizeof Meldung), 0);
-    EXPECT_TRUE(seam.boxen.empty());
+    EXPECT_TRUE(seam.nachrichten.empty());
     ::unsetenv("HALVORA_ARCHIV_LOGIN_HOST");
 }
 

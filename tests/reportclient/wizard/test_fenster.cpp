@@ -25,7 +25,7 @@
 #include "Hilfe.h"
 #include "Dateien.h"
 #include "QtText.h"
-#include "Schnittstelle.h"
+#include "../../platform/TestSchnittstelle.h"
 #include "Systempfade.h"
 #include "al_strings.h"
 #include "kaltmere_ver2.h"
@@ -37,21 +37,6 @@ using plattform::ZuQ;
 
 namespace {
 
-class TTestSchnittstelle : public plattform::TSchnittstelle {
-public:
-    std::vector<std::string> Nachrichten;
-    std::vector<std::pair<std::string, std::string>> Hilfe;
-    int Nachricht(const std::string& text, const std::string&, plattform::TKnoepfe,
-                  plattform::TSymbol) override {
-        Nachrichten.push_back(text);
-        return plattform::IdOk;
-    }
-    bool DateiDialog(const plattform::TDateiDialog&, std::string&) override { return false; }
-    void OeffneAdresse(const std::string&) override {}
-    void HilfeZeigen(const std::string& datei, const std::string& id) override { Hilfe.emplace_back(datei, id); }
-    void HilfeBeenden() override {}
-    bool InternetVerbunden() override { return false; }
-};
 
 class Fenster : public ::testing::Test {
 protected:
@@ -173,12 +158,12 @@ TEST_F(Fenster, HilfeFolgtDerGezeigtenSeite) {
     // Page 4 shown, the button of page 1 pressed (the buttons share one handler).
     f.TabbedNotebook1->setCurrentIndex(3);
     f.SpeedButtonTB1Click();
-    ASSERT_EQ(seam_.Hilfe.size(), 7u);
+    ASSERT_EQ(seam_.hilfe.size(), 7u);
     for (int n = 1; n <= 6; ++n) {
-        EXPECT_EQ(seam_.Hilfe[n - 1].first, datei);
-        EXPECT_EQ(seam_.Hilfe[n - 1].second, "KALTMERE" + std::to_string(n));
+        EXPECT_EQ(seam_.hilfeDateien[n - 1], datei);
+        EXPECT_EQ(seam_.hilfe[n - 1], "KALTMERE" + std::to_string(n));
     }
-    EXPECT_EQ(seam_.Hilfe[6].second, "KALTMERE4");
+    EXPECT_EQ(seam_.hilfe[6], "KALTMERE4");
     plattform::Anwendung().SetzeHilfeDatei("");
 }
 
@@ -199,7 +184,7 @@ TEST_F(Fenster, SchliessenUndSchliessfeldEndenOhneZuSpeichern) {
         EXPECT_EQ(seite, 0) << "opens on page 1";
     }
     EXPECT_EQ(plattform::LiesDatei(cache_), vorher) << "closing writes nothing";
-    EXPECT_TRUE(seam_.Nachrichten.empty());
+    EXPECT_TRUE(seam_.nachrichten.empty());
 }
 
 TEST_F(Fenster, ErsterStartSchreibtDieVorgabenVorDemZeigen) {
@@ -212,14 +197,14 @@ TEST_F(Fenster, ErsterStartSchreibtDieVorgabenVorDemZeigen) {
     EXPECT_EQ(bytes.substr(256, 256), std::string(256, '\0'));
     EXPECT_EQ(bytes.substr(3216), std::string(256, '\0'));
     EXPECT_EQ(Meldung.Bemerkung.Text(), "-");
-    EXPECT_TRUE(seam_.Nachrichten.empty());
+    EXPECT_TRUE(seam_.nachrichten.empty());
 }
 
 TEST_F(Fenster, KurzeCachedateiMeldetDenFehlerUndBautDasFensterTrotzdem) {
     plattform::SchreibDatei(cache_, std::string(100, 'A'));
     TForm1 f;
-    ASSERT_EQ(seam_.Nachrichten.size(), 1u);
-    EXPECT_EQ(seam_.Nachrichten[0], "Stream-Read-Fehler");
+    ASSERT_EQ(seam_.nachrichten.size(), 1u);
+    EXPECT_EQ(seam_.nachrichten[0].text, "Stream-Read-Fehler");
     TMeldung null{};
     EXPECT_EQ(std::memcmp(&Meldung, &null, sizeof null), 0) << "Meldung keeps its state";
     EXPECT_EQ(f.Rahmenbild.size(), QSize(1000, 1000));
@@ -249,7 +234,7 @@ TEST_F(Fenster, ZeigenSetztKartenseiteUndLetzteMeldung) {
         }
         f.Button1Click();
     });
-    EXPECT_TRUE(seam_.Nachrichten.empty());
+    EXPECT_TRUE(seam_.nachrichten.empty());
 }
 
 TEST_F(Fenster, HilfefensterGehoertZumModalenAssistenten) {

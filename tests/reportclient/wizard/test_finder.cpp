@@ -19,7 +19,7 @@
 
 #include "CityResource.h"
 #include "QtText.h"
-#include "Schnittstelle.h"
+#include "../../platform/TestSchnittstelle.h"
 #include "Unit3.h"
 
 using namespace kaltmere;
@@ -28,20 +28,6 @@ using plattform::ZuQ;
 
 namespace {
 
-class TTestSchnittstelle : public plattform::TSchnittstelle {
-public:
-    std::vector<std::string> Nachrichten;
-    int Nachricht(const std::string& text, const std::string&, plattform::TKnoepfe,
-                  plattform::TSymbol) override {
-        Nachrichten.push_back(text);
-        return plattform::IdOk;
-    }
-    bool DateiDialog(const plattform::TDateiDialog&, std::string&) override { return false; }
-    void OeffneAdresse(const std::string&) override {}
-    void HilfeZeigen(const std::string&, const std::string&) override {}
-    void HilfeBeenden() override {}
-    bool InternetVerbunden() override { return false; }
-};
 
 class Finder : public ::testing::Test {
 protected:
@@ -56,7 +42,7 @@ protected:
         plattform::SetzeSchnittstelle(&seam_);
     }
     void TearDown() override {
-        EXPECT_TRUE(seam_.Nachrichten.empty()) << seam_.Nachrichten.front();
+        EXPECT_TRUE(seam_.nachrichten.empty()) << seam_.nachrichten.front().text;
         plattform::SetzeSchnittstelle(nullptr);
     }
     TTestSchnittstelle seam_;

@@ -51,7 +51,7 @@ protected:
         f.reset();
         plattform::SetzeSchnittstelle(nullptr);
         ::unsetenv("HALVORA_PROGRAMMVERZEICHNIS");
-        EXPECT_TRUE(seam.fehler.empty()) << seam.fehler.front();
+        EXPECT_TRUE(seam.nachrichten.empty()) << seam.nachrichten.front().text;
     }
     void Ansicht(int index) {
         f->ComboBox4->setCurrentIndex(index);

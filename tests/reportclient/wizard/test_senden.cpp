@@ -103,11 +103,11 @@ TEST_F(Senden, OhneVerbindungFragtDieBoxUndAbbrechenSendetNichts) {
     seam.antwort = plattform::IdAbbrechen;
     f.Edit4->setText("Pirna");
     f.SpeedButton2->click();
-    ASSERT_EQ(seam.boxen.size(), 1u);
-    EXPECT_EQ(seam.boxen[0].text, GetTextNr(801));
-    EXPECT_EQ(seam.boxen[0].titel, "Keine aktive Internetverbindung!");
-    EXPECT_EQ(seam.boxen[0].knoepfe, plattform::TKnoepfe::OkAbbrechen);
-    EXPECT_EQ(seam.boxen[0].symbol, plattform::TSymbol::Warnung);
+    ASSERT_EQ(seam.nachrichten.size(), 1u);
+    EXPECT_EQ(seam.nachrichten[0].text, GetTextNr(801));
+    EXPECT_EQ(seam.nachrichten[0].titel, "Keine aktive Internetverbindung!");
+    EXPECT_EQ(seam.nachrichten[0].knoepfe, plattform::TKnoepfe::OkAbbrechen);
+    EXPECT_EQ(seam.nachrichten[0].symbol, plattform::TSymbol::Warnung);
     EXPECT_TRUE(server.Anfragen().empty());
     EXPECT_TRUE(Form6.isNull());
     // Prepared all the same: cache written (password slot empty), address and number set.
@@ -153,7 +153,7 @@ TEST_F(Senden, KeinZweiterAustauschWaehrendEinerLaeuft) {
     EXPECT_TRUE(f.SpeedButton2->isEnabled());
     f.SpeedButton2->click();  // once it has ended, the next click sends again
     EXPECT_EQ(Posts(), 2u);
-    EXPECT_TRUE(seam.boxen.empty());
+    EXPECT_TRUE(seam.nachrichten.empty());
 }
 
 TEST_F(Senden, VerweiseOeffnenStartseiteUndPersoenlicheSeite) {

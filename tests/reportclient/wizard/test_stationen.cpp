@@ -61,7 +61,7 @@ TEST_F(Assistent, SeitenZeigenUndLesenDieStationsdaten) {
     EXPECT_EQ(Meldung.Breitegrad, 16);
     EXPECT_EQ(Meldung.Laengegrad, 8);
     EXPECT_EQ(Meldung.Hoehe, 350);
-    EXPECT_TRUE(seam.boxen.empty());
+    EXPECT_TRUE(seam.nachrichten.empty());
 }
 
 TEST_F(Assistent, FalscheZahlHaeltDenSeitenwechselAn) {
@@ -72,8 +72,8 @@ TEST_F(Assistent, FalscheZahlHaeltDenSeitenwechselAn) {
     f.Edit6->setText("");
     KlickReiter(f.TabbedNotebook1, 1);
     EXPECT_EQ(f.TabbedNotebook1->currentIndex(), 0);
-    ASSERT_EQ(seam.boxen.size(), 1u);
-    EXPECT_EQ(seam.boxen[0].text, "'12a' ist kein g\xFCltiger Integerwert");
+    ASSERT_EQ(seam.nachrichten.size(), 1u);
+    EXPECT_EQ(seam.nachrichten[0].text, "'12a' ist kein g\xFCltiger Integerwert");
     // The texts before the failing number are stored, the merge is not done.
     EXPECT_EQ(Meldung.Wetterwart.Str(), "Neuer Name");
     EXPECT_EQ(Meldung.Land.Str(), "Deutschland");
@@ -82,8 +82,8 @@ TEST_F(Assistent, FalscheZahlHaeltDenSeitenwechselAn) {
     f.Edit3->setText("1067");
     EXPECT_THROW(f.SeiteWechseln(1), plattform::EKonvertFehler);  // the empty minutes field
     Taste(f.TabbedNotebook1->tabBar(), Qt::Key_Right);
-    ASSERT_EQ(seam.boxen.size(), 2u);
-    EXPECT_EQ(seam.boxen[1].text, "'' ist kein g\xFCltiger Integerwert");
+    ASSERT_EQ(seam.nachrichten.size(), 2u);
+    EXPECT_EQ(seam.nachrichten[1].text, "'' ist kein g\xFCltiger Integerwert");
     EXPECT_EQ(f.TabbedNotebook1->currentIndex(), 0);
     EXPECT_EQ(Meldung.PLZ, 1067);
 
@@ -98,7 +98,7 @@ TEST_F(Assistent, FalscheZahlHaeltDenSeitenwechselAn) {
     EXPECT_EQ(f.TabbedNotebook1->currentIndex(), 2);
     Taste(f.Edit1, Qt::Key_Tab, Qt::ControlModifier);  // bubbles up to the notebook
     EXPECT_EQ(f.TabbedNotebook1->currentIndex(), 3);
-    EXPECT_EQ(seam.boxen.size(), 2u);
+    EXPECT_EQ(seam.nachrichten.size(), 2u);
 }
 
 TEST_F(Assistent, SeiteSechsOhneGeladeneMeldungenBleibtZu) {
@@ -107,9 +107,9 @@ TEST_F(Assistent, SeiteSechsOhneGeladeneMeldungenBleibtZu) {
     f.Edit4->setText("Pirna");
     KlickReiter(f.TabbedNotebook1, 5);
     EXPECT_EQ(f.TabbedNotebook1->currentIndex(), 0);
-    ASSERT_EQ(seam.boxen.size(), 1u);
-    EXPECT_EQ(seam.boxen[0].text, GetTextNr(502));
-    EXPECT_EQ(seam.boxen[0].knoepfe, plattform::TKnoepfe::Ok);
+    ASSERT_EQ(seam.nachrichten.size(), 1u);
+    EXPECT_EQ(seam.nachrichten[0].text, GetTextNr(502));
+    EXPECT_EQ(seam.nachrichten[0].knoepfe, plattform::TKnoepfe::Ok);
     EXPECT_EQ(Meldung.Ort.Str(), "Pirna");  // read and merged all the same
     EXPECT_EQ(Meldung.Monat, 1);
     EXPECT_FALSE(f.SeiteWechseln(5));

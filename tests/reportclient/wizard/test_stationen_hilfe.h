@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/TestSchnittstelle.h"
 #include "../../platform/Testverzeichnis.h"
 #include "Schnittstelle.h"
 #include "Wetterlage.h"
@@ -28,33 +29,7 @@
 
 namespace stationstest {
 
-struct TBox {
-    std::string text, titel;
-    plattform::TKnoepfe knoepfe;
-    plattform::TSymbol symbol;
-};
-
-struct TSeam : plattform::TSchnittstelle {
-    std::vector<TBox> boxen;
-    std::vector<std::string> adressen;
-    bool online = true;
-    int antwort = plattform::IdOk;
-    int Nachricht(const std::string& text, const std::string& titel, plattform::TKnoepfe k,
-                  plattform::TSymbol s) override {
-        boxen.push_back({text, titel, k, s});
-        return antwort;
-    }
-    bool DateiDialog(const plattform::TDateiDialog&, std::string&) override { return false; }
-    void OeffneAdresse(const std::string& a) override { adressen.push_back(a); }
-    void HilfeZeigen(const std::string&, const std::string&) override {}
-    void HilfeBeenden() override {}
-    bool InternetVerbunden() override { return online; }
-    std::vector<std::string> Texte() const {
-        std::vector<std::string> t;
-        for (const TBox& b : boxen) t.push_back(b.text);
-        return t;
-    }
-};
+using TSeam = TTestSchnittstelle;
 
 class Assistent : public ::testing::Test {
 protected:

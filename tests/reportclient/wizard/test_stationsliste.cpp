@@ -55,7 +55,7 @@ protected:
         f.reset();
         plattform::SetzeSchnittstelle(nullptr);
         ::unsetenv("HALVORA_PROGRAMMVERZEICHNIS");
-        EXPECT_TRUE(seam.fehler.empty()) << seam.fehler.front();
+        EXPECT_TRUE(seam.nachrichten.empty()) << seam.nachrichten.front().text;
     }
     // The view chosen as the user does, with these reports.
     Eintraege Liste(int ansicht, const std::vector<std::string>& zeilen) {
