@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/TestAnwendung.h"
 #include "../../platform/TestSchnittstelle.h"
 #include "../../platform/Testverzeichnis.h"
 #include "Anwendung.h"
@@ -59,10 +60,7 @@ std::string Text(const QLabel* l) { return VonQ(l->text()); }
 class Anzeige : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        TestAnwendungSicherstellen();
     }
     void SetUp() override {
         ::setenv("HALVORA_PROGRAMMVERZEICHNIS", (dir.pfad.string() + "/").c_str(), 1);

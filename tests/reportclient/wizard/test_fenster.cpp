@@ -25,6 +25,7 @@
 #include "Hilfe.h"
 #include "Dateien.h"
 #include "QtText.h"
+#include "../../platform/TestAnwendung.h"
 #include "../../platform/TestSchnittstelle.h"
 #include "Systempfade.h"
 #include "al_strings.h"
@@ -41,10 +42,7 @@ namespace {
 class Fenster : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        TestAnwendungSicherstellen();
     }
     void SetUp() override {
         std::memset(&Meldung, 0, sizeof Meldung);

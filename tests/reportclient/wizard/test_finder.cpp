@@ -19,6 +19,7 @@
 
 #include "CityResource.h"
 #include "QtText.h"
+#include "../../platform/TestAnwendung.h"
 #include "../../platform/TestSchnittstelle.h"
 #include "Unit3.h"
 
@@ -32,10 +33,7 @@ namespace {
 class Finder : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        TestAnwendungSicherstellen();
     }
     void SetUp() override {
         std::memset(&Fundort, 0, sizeof Fundort);  // as at the library's load

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/TestAnwendung.h"
 #include "../../platform/Testverzeichnis.h"
 #include "Kartenseite.h"
 #include "QtText.h"
@@ -36,10 +37,7 @@ const std::string Wien = Zeile(1010, "Wien", "48-12-16-22", "\xD6sterreich");
 class Karte : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        TestAnwendungSicherstellen();
     }
     void SetUp() override {
         ::setenv("HALVORA_PROGRAMMVERZEICHNIS", (dir.pfad.string() + "/").c_str(), 1);

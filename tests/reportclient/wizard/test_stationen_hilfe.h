@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/TestAnwendung.h"
 #include "../../platform/TestSchnittstelle.h"
 #include "../../platform/Testverzeichnis.h"
 #include "Schnittstelle.h"
@@ -34,10 +35,7 @@ using TSeam = TTestSchnittstelle;
 class Assistent : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        TestAnwendungSicherstellen();
     }
     void SetUp() override {
         std::memset(&kaltmere::Meldung, 0, sizeof kaltmere::Meldung);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/TestAnwendung.h"
 #include "../../platform/Testverzeichnis.h"
 #include "Kartenseite.h"
 #include "QtText.h"
@@ -38,10 +39,7 @@ const std::string Irgendwo = Zeile(-5, "Irgendwo", "0-0-0-0", "qqq");  // no cou
 class Stationsliste : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        TestAnwendungSicherstellen();
     }
     void SetUp() override {
         ::setenv("HALVORA_PROGRAMMVERZEICHNIS", (dir.pfad.string() + "/").c_str(), 1);
