@@ -1,5 +1,6 @@
 #include "Format.h"
 
+#include <charconv>
 #include <cstdio>
 #include <vector>
 
@@ -62,10 +63,13 @@ std::string Format(std::string_view fmt, std::initializer_list<FormatArg> args) 
                 std::snprintf(puffer, sizeof puffer, "%llX", static_cast<unsigned long long>(alsZahl()));
                 teil = puffer;
                 break;
-            case 'f':
-                std::snprintf(puffer, sizeof puffer, "%.*f", praezision < 0 ? 2 : praezision, alsReal());
-                teil = puffer;
+            case 'f': {
+                // "." as the decimal point, whatever the process locale
+                const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, alsReal(),
+                                                          std::chars_format::fixed, praezision < 0 ? 2 : praezision);
+                teil.assign(puffer, fehler == std::errc() ? ende : puffer);
                 break;
+            }
             default:
                 out.append(fmt.substr(i, j - i + 1));
                 i = j;
