@@ -33,13 +33,22 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$WURZEL/build" --output-on-failure -
   python3 -c 'import sys; b=bytearray(1238); b[433:444]=b"\x0a24.12.2026"; sys.stdout.buffer.write(b)' > "$T/probe.wtr"
   cat > "$T/lauf.sh" <<'LAUF'
 "$1" "$2" & pid=$!
-finde() { for i in $(seq 150); do xdotool search --onlyvisible --name "$1" | head -n1 | grep . && return; sleep 0.2; done
-          echo "Kein Fenster $1" >&2; kill $pid; exit 1; }
-w=$(finde '^halvora 1.5 .KOLVANE'); sleep 1
-xdotool mousemove --window "$w" 413 154 click 1
-k=$(finde '^\[ kaltmere \]'); xdotool mousemove --window "$k" 413 276 click 1
-while xdotool search --onlyvisible --name '^\[ kaltmere \]' >/dev/null; do sleep 0.2; done
-xdotool mousemove --window "$w" 467 157 click 1
+fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+# Waits up to $1 tenths of a second for the window named $2; prints its id.
+warte() { for i in $(seq "$1"); do f=$(fenster "$2"); [ -n "$f" ] && echo "$f" && return; sleep 0.1; done; return 1; }
+w=$(warte 300 '^halvora 1.5 .KOLVANE') || { kill $pid; exit 1; }
+sleep 1
+for versuch in 1 2 3; do   # item 6, the report wizard; a click lost at start-up is repeated
+  xdotool mousemove --window "$w" 413 154 click 1
+  k=$(warte 100 '^\[ kaltmere \]') && break
+done
+[ -n "$k" ] || { echo "Der Meldungsassistent erscheint nicht." >&2; kill $pid; exit 1; }
+xdotool mousemove --window "$k" 413 276 click 1   # "Schliessen"
+while [ -n "$(fenster '^\[ kaltmere \]')" ]; do sleep 0.1; done
+for i in $(seq 30); do   # item 7, end the program
+  kill -0 $pid 2>/dev/null || break
+  xdotool mousemove --window "$w" 467 157 click 1 2>/dev/null; sleep 1
+done
 wait $pid
 LAUF
   mkdir "$T/heim"; mkdir -m 700 "$T/laufzeit"
