@@ -5,10 +5,12 @@
 
 namespace bilder {
 
-QImage Bild(const QString& resource) {
+QImage Bild(const QString& resource) { return Bild(resource, QSize()); }
+
+QImage Bild(const QString& resource, const QSize& gewuenscht) {
     QSvgRenderer svg(resource);
     if (!svg.isValid()) return QImage();
-    QSize groesse = svg.defaultSize();
+    const QSize groesse = gewuenscht.isValid() ? gewuenscht : svg.defaultSize();
     QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);

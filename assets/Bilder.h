@@ -13,6 +13,8 @@ namespace bilder {
 // Renders the SVG resource at its own size onto a transparent image.
 // A missing resource gives a null image.
 QImage Bild(const QString& resource);
+// The same at the size `groesse` (the picture stretched to fill it).
+QImage Bild(const QString& resource, const QSize& groesse);
 inline QPixmap Pixmap(const QString& resource) { return QPixmap::fromImage(Bild(resource)); }
 // The picture made opaque on the colour `grund`, as a bitmap would be (RGB32).
 QImage Bitmap(const QString& resource, const QColor& grund);

@@ -175,19 +175,19 @@ void TForm1::FormCreate() {
 
 void TForm1::IniRegistrierung() {
     plattform::TIniDatei win(plattform::WindowsVerzeichnis() + "/win.ini");
-    win.SchreibString("KOLVANE", "HALVORA1PUNKT5", plattform::ProgrammVerzeichnis());
-    plattform::TIniDatei ini(plattform::ProgrammVerzeichnis() + "sysini.bmc");
+    win.SchreibString("KOLVANE", "HALVORA1PUNKT5", plattform::Datenverzeichnis());
+    plattform::TIniDatei ini(plattform::Datenverzeichnis() + "sysini.bmc");
     int zaehler = ini.LiesInteger("ALLGEMEINES", "Counter", 0);
     if (zaehler < std::numeric_limits<int>::max()) ++zaehler;
     Startzaehler = zaehler;
     ini.SchreibInteger("ALLGEMEINES", "Counter", Startzaehler);
 }
 
-void TForm1::FindPfad() { ProgrammPfad = plattform::ProgrammVerzeichnis(); }
+void TForm1::FindPfad() { ProgrammPfad = plattform::Bibliotheksverzeichnis(); }
 
 void TForm1::WetterlageCache(std::uint8_t modus) {
     plattform::TSanduhr sanduhr;
-    const std::string pfad = plattform::ProgrammVerzeichnis() + "WetterLageCache.dat";
+    const std::string pfad = plattform::Datenverzeichnis() + "WetterLageCache.dat";
     if (!plattform::DateiExistiert(pfad)) {
         if (modus == 1) WetterlageVorgaben();
         modus = 2;

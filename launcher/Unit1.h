@@ -63,7 +63,7 @@ public:
     void Label1Click();
 
     // State.
-    std::string ProgrammPfad;  // with its trailing separator
+    std::string ProgrammPfad;  // folder of the wizard libraries and help, with its trailing separator
     int Startzaehler = 0;
     QImage Zeichenpuffer;
     TTrefferRechteck Rechtecke[MenuePunkte] = {};
@@ -97,7 +97,7 @@ protected:
 
 private:
     void ErstelleSteuerelemente();
-    // One wizard call: loads `datei` from the program directory, calls the
+    // One wizard call: loads `datei` from the library folder, calls the
     // entry point `einsprung` through `aufruf` and frees the library again.
     void RufeAssistent(const char* datei, const char* einsprung,
                        const std::function<void(void*)>& aufruf);

@@ -18,6 +18,26 @@ std::string ProgrammDatei();
 // program directory this way).
 std::string ProgrammVerzeichnis();
 
+// Where the program keeps its own files and where it finds its wizard
+// libraries and help files, both with their trailing separator.
+struct TProgrammOrte {
+    std::string Daten;         // caches, start counter, downloaded reports
+    std::string Bibliotheken;  // wizard libraries and help files
+};
+
+// The one decision, for an executable in `exeVerzeichnis`:
+// - HALVORA_PROGRAMMVERZEICHNIS set: that folder for both;
+// - installed (the library folder lib/halvora lies beside the executable's
+//   bin folder): the user's data folder $XDG_DATA_HOME/halvora (default
+//   ~/.local/share/halvora, created when missing) and the library folder;
+// - otherwise (the build tree): the executable's folder for both.
+TProgrammOrte ProgrammOrte(const std::string& exeVerzeichnis);
+
+// ProgrammOrte of the running executable. The report library runs inside
+// the launcher's process and so gets the launcher's folders.
+std::string Datenverzeichnis();
+std::string Bibliotheksverzeichnis();
+
 // Path separator of this platform.
 constexpr char Trenner = '/';
 

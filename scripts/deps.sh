@@ -5,7 +5,8 @@ PAKETE="build-essential cmake ninja-build pkg-config python3
 qt6-base-dev libqt6svg6-dev libgl-dev
 googletest libgtest-dev libbenchmark-dev
 clang libclang-rt-14-dev
-fonts-liberation xvfb xauth"
+fonts-liberation xvfb xauth
+desktop-file-utils appstream libxml2-utils shared-mime-info xdotool"
 FEHLT=""
 for p in $PAKETE; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || FEHLT="$FEHLT $p"

@@ -12,7 +12,7 @@ namespace {
 std::optional<TKalenderDatum> FestesHeute;
 }
 
-std::string MeldungsDatei() { return plattform::ProgrammVerzeichnis() + MeldungsDateiName; }
+std::string MeldungsDatei() { return plattform::Datenverzeichnis() + MeldungsDateiName; }
 
 std::vector<std::string> TeileMeldungen(std::string_view antwort) {
     std::vector<std::string> zeilen;

@@ -10,9 +10,9 @@
 
 namespace kaltmere {
 
-// Name of the report file in the host program's directory.
+// Name of the report file in the host program's data folder.
 inline constexpr const char* MeldungsDateiName = "WetterMeldungen.wmd";
-// The report file's full path (the host program's directory + the name).
+// The report file's full path (the host program's data folder + the name).
 std::string MeldungsDatei();
 
 // The report lines of a joined answer: every piece followed by "~", in order,

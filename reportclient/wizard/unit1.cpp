@@ -224,7 +224,7 @@ void TForm1::PaintBoxTB1Paint(QWidget* Sender) {
 
 void TForm1::SpeedButtonTB1Click() {
     plattform::TAnwendung& anwendung = plattform::Anwendung();
-    anwendung.SetzeHilfeDatei(plattform::ProgrammVerzeichnis() + "KALTMERE.HLP");
+    anwendung.SetzeHilfeDatei(plattform::Bibliotheksverzeichnis() + "KALTMERE.HLP");
     anwendung.HilfeSprung("KALTMERE" + std::to_string(TabbedNotebook1->currentIndex() + 1));
 }
 
@@ -232,7 +232,7 @@ void TForm1::SpeedButtonTB1Click() {
 
 void TForm1::WetterlageCache(std::uint8_t Modus) {
     plattform::TSanduhr sanduhr;
-    const std::string pfad = plattform::ProgrammVerzeichnis() + "KaltmereCache.dat";
+    const std::string pfad = plattform::Datenverzeichnis() + "KaltmereCache.dat";
     if (Modus == 1) MeldungCacheLaden(pfad);
     else if (Modus == 2) MeldungCacheSchreiben(pfad);
 }

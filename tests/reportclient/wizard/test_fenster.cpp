@@ -51,7 +51,7 @@ protected:
         fs::remove_all(ordner_);
         fs::create_directories(ordner_);
         ::setenv("HALVORA_PROGRAMMVERZEICHNIS", ordner_.c_str(), 1);
-        cache_ = plattform::ProgrammVerzeichnis() + "KaltmereCache.dat";
+        cache_ = plattform::Datenverzeichnis() + "KaltmereCache.dat";
         plattform::SetzeSchnittstelle(&seam_);
     }
     void TearDown() override {
@@ -148,7 +148,7 @@ TEST_F(Fenster, SymbolfeldZeigtSeineZelleDesSymbolstreifens) {
 
 TEST_F(Fenster, HilfeFolgtDerGezeigtenSeite) {
     TForm1 f;
-    const std::string datei = plattform::ProgrammVerzeichnis() + "KALTMERE.HLP";
+    const std::string datei = plattform::Bibliotheksverzeichnis() + "KALTMERE.HLP";
     for (int n = 1; n <= 6; ++n) {
         f.TabbedNotebook1->setCurrentIndex(n - 1);
         f.Hilfeknopf(n)->click();
