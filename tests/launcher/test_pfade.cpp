@@ -157,6 +157,12 @@ TEST_F(LauncherTest, FifoChosenToOpenGivesAMessageAtOnceAndTheWindowStillCloses)
     ASSERT_EQ(seam.nachrichten.size(), 1u);
     EXPECT_EQ(seam.Angezeigt()[0], "Datei " + dir + "x.wtr kann nicht ge\xC3\xB6" "ffnet werden");
     EXPECT_EQ(Bytes(Wetterlage), vorher);
+    // a FIFO in a wizard library's place is no library: no message, no wait
+    TFifowaechter bibliothek(dir + "tarrow.dll");
+    ASSERT_TRUE(bibliothek.Angelegt());
+    f->PrognoseAssistentZeigen();
+    EXPECT_FALSE(bibliothek.Eingegriffen()) << "the library load waited on the FIFO";
+    EXPECT_EQ(seam.nachrichten.size(), 1u);
     // so is a FIFO named on the command line
     f->Argumente = {"halvora", dir + "x.wtr"};
     f->FormShow();
