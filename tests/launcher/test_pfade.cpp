@@ -214,3 +214,21 @@ TEST_F(LauncherTest, CacheThatCannotBeReadIsNotReplacedByTheDefaults) {
         }
     }
 }
+
+TEST_F(LauncherTest, ProgramDirectoryThatIsNotWritableStillKeepsItsWritableFiles) {
+    Schreib(dir + "sysini.bmc", "[ALLGEMEINES]\r\nCounter=4\r\n");
+    Schreib(dir + "WetterLageCache.dat", Vorgaben());
+    ::chmod(dir.c_str(), 0555);
+    {
+        auto f = Start();
+        EXPECT_TRUE(seam.nachrichten.empty());
+        EXPECT_EQ(f->Startzaehler, 5);
+        Wetterlage.Stadt.Setzen("Greiz");
+        f->show();
+        f->close();
+    }
+    ::chmod(dir.c_str(), 0755);
+    EXPECT_TRUE(seam.nachrichten.empty());
+    EXPECT_EQ(Lies(dir + "sysini.bmc"), "[ALLGEMEINES]\r\nCounter=5\r\n");
+    EXPECT_EQ(Cache(), Bytes(Wetterlage));
+}
