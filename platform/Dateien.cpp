@@ -157,8 +157,11 @@ void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, const char*
     struct stat st;
     if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode))
         throw EDateiErstellenFehler(TextDateiErstellen(pfad));
-    bool gut = ReserviereRaum(d.fd, anzahl, st.st_size) &&
-               SchreibeAlles(d.fd, daten, anzahl, 0, false) &&
+    if (!ReserviereRaum(d.fd, anzahl, st.st_size)) {
+        (void)::ftruncate(d.fd, st.st_size);  // a partial reservation may have grown it
+        throw ESchreibFehler(TextSchreibFehler);
+    }
+    bool gut = SchreibeAlles(d.fd, daten, anzahl, 0, false) &&
                ::ftruncate(d.fd, static_cast<off_t>(anzahl)) == 0 && ::fsync(d.fd) == 0;
     if (!d.Schliesse()) gut = false;
     if (!gut) throw ESchreibFehler(TextSchreibFehler);
