@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    plattform::Anwendung().SetzeBefehlszeile(argc, argv);
     plattform::Anwendung().SetzeTitel("halvora 1.5");
     QApplication::setWindowIcon(QIcon(bilder::Pixmap(":/halvora/programm.svg")));
 

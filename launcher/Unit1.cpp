@@ -1,8 +1,6 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QFile>
 #include <QPainter>
 #include <QShowEvent>
 #include <cstring>
@@ -33,10 +31,8 @@ namespace {
 const QColor Silber(192, 192, 192);
 const char* const WetterlageFilter = "Wetterlagedatei|*.wtr";
 
-// Paths are native (UTF-8) bytes; texts for the user and the seam are Windows-1252.
-std::string AlsText(const std::string& pfad) { return plattform::Utf8ZuCp1252(pfad); }
-std::string AlsPfad(const std::string& text) { return plattform::Cp1252ZuUtf8(text); }
-
+// Paths are the file system's own bytes from the dialog or the command line
+// to the system call; a message names them marked (PfadImText).
 std::string VollerPfad(const std::string& pfad) {
     std::error_code ec;
     std::filesystem::path p = std::filesystem::absolute(pfad, ec);
@@ -59,7 +55,7 @@ QFont Schrift(int pixel, bool fett = false, bool unterstrichen = false) {
 }  // namespace
 
 TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
-    Argumente = QCoreApplication::arguments();
+    Argumente = plattform::Anwendung().Befehlszeile();
     ErstelleSteuerelemente();
     FormCreate();
 }
@@ -194,15 +190,16 @@ void TForm1::WetterlageCache(std::uint8_t modus) {
     }
     if (modus == 1) {
         try {
-            plattform::LiesBlock(pfad, &Wetterlage, sizeof Wetterlage);
+            plattform::LiesCache(pfad, &Wetterlage, sizeof Wetterlage, cacheGesperrt_);
         } catch (...) {
             // The record read at start-up stays usable: a cache that cannot be
-            // read leaves the defaults, never a half-filled record.
+            // read leaves the defaults, never a half-filled record. A cache
+            // that cannot be opened at all is not replaced by them at the end.
             WetterlageVorgaben();
             throw;
         }
     } else if (modus == 2) {
-        plattform::SchreibBlock(pfad, &Wetterlage, sizeof Wetterlage);
+        plattform::SchreibCache(pfad, &Wetterlage, sizeof Wetterlage, cacheGesperrt_);
     }
 }
 
@@ -225,9 +222,9 @@ void TForm1::showEvent(QShowEvent* e) {
 void TForm1::FormShow() {
     plattform::Anwendung().Behandle([this] {
         if (Argumente.size() < 2) return;
-        const std::string name = QFile::encodeName(Argumente[1]).toStdString();
+        const std::string& name = Argumente[1];
         if (!plattform::DateiExistiert(name)) {
-            Meldung("Kann " + AlsText(name) + " nicht finden!");
+            Meldung("Kann " + plattform::PfadImText(name) + " nicht finden!");
             return;
         }
         if (!BefehlszeilenEndungGueltig(name)) return;
@@ -245,7 +242,7 @@ bool TForm1::Button4Click() {
     d.Standardendung = "wtr";
     std::string gewaehlt;
     if (!plattform::Schnittstelle().DateiDialog(d, gewaehlt)) return false;
-    const std::string pfad = VollerPfad(AlsPfad(gewaehlt));
+    const std::string pfad = VollerPfad(gewaehlt);
     plattform::TSanduhr sanduhr;
     plattform::LiesBlock(pfad, &Wetterlage, sizeof Wetterlage);
     return true;
@@ -256,10 +253,10 @@ bool TForm1::Button5Click() {
     d.Speichern = true;
     d.Filter = WetterlageFilter;
     d.Standardendung = "wtr";
-    d.Dateiname = DateinameAusDatum(Wetterlage);
+    d.Dateiname = plattform::Cp1252ZuUtf8(DateinameAusDatum(Wetterlage));  // the record's text as a name
     std::string gewaehlt;
     if (!plattform::Schnittstelle().DateiDialog(d, gewaehlt)) return false;
-    const std::string pfad = VollerPfad(AlsPfad(gewaehlt));
+    const std::string pfad = VollerPfad(gewaehlt);
     plattform::TSanduhr sanduhr;
     plattform::SchreibBlock(pfad, &Wetterlage, sizeof Wetterlage);
     return true;
@@ -271,7 +268,7 @@ void TForm1::RufeAssistent(const char* datei, const char* einsprung,
                            const std::function<void(void*)>& aufruf) {
     plattform::TSanduhr sanduhr;
     const std::string pfad = ProgrammPfad + datei;
-    if (!plattform::DateiExistiert(pfad)) Meldung("Kann " + AlsText(pfad) + " nicht finden!");
+    if (!plattform::DateiExistiert(pfad)) Meldung("Kann " + plattform::PfadImText(pfad) + " nicht finden!");
     plattform::TBibliothek bibliothek = plattform::LadeBibliothek(pfad);
     if (!bibliothek) return;
     // The error text is taken before the library is freed: the error object
@@ -285,7 +282,7 @@ void TForm1::RufeAssistent(const char* datei, const char* einsprung,
             fehler = e.what();
             fehlgeschlagen = true;
         } catch (...) {
-            fehler = "Unbekannter Fehler in " + AlsText(pfad);
+            fehler = "Unbekannter Fehler in " + plattform::PfadImText(pfad);
             fehlgeschlagen = true;
         }
     }
@@ -428,7 +425,7 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton2Click() {
-    plattform::Anwendung().SetzeHilfeDatei(AlsText(ProgrammPfad) + "inhalt.hlp");
+    plattform::Anwendung().SetzeHilfeDatei(ProgrammPfad + "inhalt.hlp");
     plattform::Anwendung().HilfeSprung("INHALT");
 }
 
@@ -436,7 +433,7 @@ void TForm1::SpeedButton3Click() {}
 
 void TForm1::CheckBox1Click() {
     if (CheckBox1->isChecked()) {
-        plattform::Anwendung().SetzeHilfeDatei(AlsText(ProgrammPfad) + "inhalt.hlp");
+        plattform::Anwendung().SetzeHilfeDatei(ProgrammPfad + "inhalt.hlp");
         plattform::Anwendung().HilfeSprung("SFS");
     } else {
         plattform::Anwendung().HilfeBeenden();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Bildmenue.h"
 #include "Steuerelemente.h"
@@ -68,8 +69,9 @@ public:
     QImage Zeichenpuffer;
     TTrefferRechteck Rechtecke[MenuePunkte] = {};
     int MausUeber = 0, MausGedrueckt = 0, MausLosgelassen = 0;
-    // The command line (program name first); FormShow reads the first argument.
-    QStringList Argumente;
+    // The command line as the system gave it (program name first, the file
+    // system's own bytes); FormShow reads the first argument.
+    std::vector<std::string> Argumente;
 
     // Pictures: the bar in three rows and the symbol strip.
     QImage Image1, Image2;
@@ -104,6 +106,7 @@ private:
     void Kopiere(QImage& ziel, int zx, int zy, const QImage& quelle, int qx, int qy, int b, int h);
 
     bool gezeigt_ = false;
+    std::string cacheGesperrt_;  // the cache, when it existed but could not be opened
     bool imMalen_ = false;
 };
 

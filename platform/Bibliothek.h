@@ -8,7 +8,8 @@ namespace plattform {
 
 using TBibliothek = void*;
 
-// nullptr when the file does not load as a library.
+// nullptr when the file does not load as a library (also when it is no
+// regular file). `pfad`: the file system's own bytes.
 TBibliothek LadeBibliothek(const std::string& pfad);
 // nullptr when the library has no entry point of that name.
 void* HoleAdresse(TBibliothek bibliothek, const char* name);

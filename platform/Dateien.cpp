@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Fehler.h"
+#include "Zeichensatz.h"
 
 namespace plattform {
 
@@ -16,36 +17,166 @@ const char* const TextLeseFehler = "Stream-Read-Fehler";
 const char* const TextSchreibFehler = "Stream-Write-Fehler";
 
 std::string TextDateiOeffnen(const std::string& pfad) {
-    return "Datei " + pfad + " kann nicht ge\xF6" "ffnet werden";
+    return "Datei " + PfadImText(pfad) + " kann nicht ge\xF6" "ffnet werden";
 }
 std::string TextDateiErstellen(const std::string& pfad) {
-    return "Datei " + pfad + " kann nicht erstellt werden";
+    return "Datei " + PfadImText(pfad) + " kann nicht erstellt werden";
 }
 
 bool DateiExistiert(const std::string& pfad) {
     struct stat st;
-    return ::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(pfad.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 namespace {
 
+bool NameBelegt(const std::string& pfad) {
+    struct stat st;
+    return ::lstat(pfad.c_str(), &st) == 0;
+}
+
+// Bytes the file system still takes in the tests' stand-in for a full disk;
+// negative: no limit.
+long long FreierPlatz = -1;
+
 struct Deskriptor {
     int fd = -1;
-    ~Deskriptor() { if (fd >= 0) ::close(fd); }
+    ~Deskriptor() { Schliesse(); }
+    bool Schliesse() {
+        if (fd < 0) return true;
+        int r = ::close(fd);
+        fd = -1;
+        return r == 0;
+    }
 };
 
+// Opens for reading without waiting (a FIFO or a device must not block the
+// program) and takes only a regular file.
 int OeffneLesend(const std::string& pfad) {
-    int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) throw EDateiOeffnenFehler(TextDateiOeffnen(pfad));
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw EDateiOeffnenFehler(TextDateiOeffnen(pfad));
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
+// Writes all bytes at `stelle`; false (errno set) when that fails. `neu`:
+// the bytes take new room on the disk.
+bool SchreibeAlles(int fd, const char* p, std::size_t anzahl, off_t stelle, bool neu) {
+    std::size_t geschrieben = 0;
+    while (geschrieben < anzahl) {
+        std::size_t stueck = anzahl - geschrieben;
+        if (neu && FreierPlatz >= 0 && static_cast<long long>(stueck) > FreierPlatz) {
+            if (FreierPlatz == 0) {
+                errno = ENOSPC;
+                return false;
+            }
+            stueck = static_cast<std::size_t>(FreierPlatz);
+        }
+        ssize_t n = ::pwrite(fd, p + geschrieben, stueck, stelle + static_cast<off_t>(geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        if (neu && FreierPlatz >= 0) FreierPlatz -= n;
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Takes the room for a file of `anzahl` bytes before any of its bytes are
+// overwritten, so that a full disk leaves the old content whole.
+bool ReserviereRaum(int fd, std::size_t anzahl, off_t groesse) {
+    if (static_cast<off_t>(anzahl) <= groesse) return true;
+    const long long mehr = static_cast<long long>(anzahl) - groesse;
+    if (FreierPlatz >= 0) {
+        if (mehr > FreierPlatz) {
+            errno = ENOSPC;
+            return false;
+        }
+        FreierPlatz -= mehr;
+    }
+    int r = ::posix_fallocate(fd, 0, static_cast<off_t>(anzahl));
+    if (r == 0 || r == EOPNOTSUPP || r == EINVAL) return true;
+    errno = r;
+    return false;
+}
+
+// The file that a store really writes: a symbolic link is followed to its
+// target (also one that does not exist yet), so that the link stays a link.
+std::string Linkziel(const std::string& pfad) {
+    std::string p = pfad;
+    for (int schritt = 0; schritt < 40; ++schritt) {
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::vector<char> puffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t n;
+        for (;;) {
+            n = ::readlink(p.c_str(), puffer.data(), puffer.size());
+            if (n < 0) return p;
+            if (static_cast<std::size_t>(n) < puffer.size()) break;
+            puffer.resize(puffer.size() * 2);
+        }
+        std::string ziel(puffer.data(), static_cast<std::size_t>(n));
+        if (ziel.empty()) return p;
+        if (ziel[0] == '/') {
+            p = ziel;
+        } else {
+            std::size_t s = p.rfind('/');
+            p = (s == std::string::npos ? std::string() : p.substr(0, s + 1)) + ziel;
+        }
+    }
+    throw EDateiErstellenFehler(TextDateiErstellen(pfad));  // a loop of links
+}
+
+std::string Ordner(const std::string& pfad) {
+    std::size_t s = pfad.rfind('/');
+    if (s == std::string::npos) return ".";
+    return s == 0 ? std::string("/") : pfad.substr(0, s);
+}
+
+// Whether the user may change the file. A file without any write permission
+// is read-only, also for the superuser (whom the kernel would let write it),
+// as the read-only attribute of the platform holds for an administrator.
+bool DarfSchreiben(const std::string& pfad, const struct stat& st) {
+    if (::faccessat(AT_FDCWD, pfad.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    return ::geteuid() != 0 || (st.st_mode & 0222) != 0;
+}
+
+// Writes the file where it is: truncated to the new length once all new
+// bytes are in. For a file in a folder the user may not write to, for a file
+// with further hard links, and for one whose owner a new file would not keep.
+void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, const char* daten, std::size_t anzahl) {
+    Deskriptor d;
+    d.fd = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        throw EDateiErstellenFehler(TextDateiErstellen(pfad));
+    if (!ReserviereRaum(d.fd, anzahl, st.st_size)) {
+        (void)::ftruncate(d.fd, st.st_size);  // a partial reservation may have grown it
+        throw ESchreibFehler(TextSchreibFehler);
+    }
+    bool gut = SchreibeAlles(d.fd, daten, anzahl, 0, false) &&
+               ::ftruncate(d.fd, static_cast<off_t>(anzahl)) == 0 && ::fsync(d.fd) == 0;
+    if (!d.Schliesse()) gut = false;
+    if (!gut) throw ESchreibFehler(TextSchreibFehler);
+}
+
+// The umask of the process, for the permissions of a new file.
+mode_t Umask() {
+    mode_t maske = ::umask(0);
+    ::umask(maske);
+    return maske;
+}
+
 }  // namespace
+
+void SetzeFreienPlatzFuerTests(long long bytes) { FreierPlatz = bytes; }
 
 void LiesBlock(const std::string& pfad, void* ziel, std::size_t anzahl) {
     Deskriptor d;
@@ -77,37 +208,74 @@ std::string LiesDatei(const std::string& pfad) {
 }
 
 void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl) {
-    struct stat st;
-    if (::stat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    const char* p = static_cast<const char*>(daten);
+    const std::string ziel = Linkziel(pfad);
+    struct stat alt;
+    bool vorhanden = true;
+    if (::lstat(ziel.c_str(), &alt) != 0) {
+        if (errno != ENOENT) throw EDateiErstellenFehler(TextDateiErstellen(pfad));
+        vorhanden = false;
+    }
+    if (vorhanden && (!S_ISREG(alt.st_mode) || !DarfSchreiben(ziel, alt)))
         throw EDateiErstellenFehler(TextDateiErstellen(pfad));
-    std::string vorlage = pfad + ".tmp-XXXXXX";
+
+    const std::string ordner = Ordner(ziel);
+    const bool ordnerSchreibbar = ::faccessat(AT_FDCWD, ordner.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    if (vorhanden && (!ordnerSchreibbar || alt.st_nlink > 1)) {
+        SchreibeAnOrt(ziel, pfad, p, anzahl);
+        return;
+    }
+
+    // The new content goes to a temporary file beside the old one and takes
+    // its place only once it is complete on disk.
+    std::string vorlage = (ordner == "/" ? std::string() : ordner) + "/.halvora-XXXXXX";
     std::vector<char> name(vorlage.begin(), vorlage.end());
     name.push_back('\0');
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) throw EDateiErstellenFehler(TextDateiErstellen(pfad));
-    // keep the permissions an ordinary new file would get
-    mode_t maske = ::umask(0);
-    ::umask(maske);
-    ::fchmod(fd, 0666 & ~maske);
-    const char* p = static_cast<const char*>(daten);
-    std::size_t geschrieben = 0;
-    bool gut = true;
-    while (geschrieben < anzahl) {
-        ssize_t n = ::write(fd, p + geschrieben, anzahl - geschrieben);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) { gut = false; break; }
-        geschrieben += static_cast<std::size_t>(n);
+    Deskriptor d;
+    d.fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (d.fd < 0) throw EDateiErstellenFehler(TextDateiErstellen(pfad));
+    struct stat neu;
+    bool eigentuemerGleich = true;
+    if (vorhanden && ::fstat(d.fd, &neu) == 0 && (neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid))
+        eigentuemerGleich = ::fchown(d.fd, alt.st_uid, alt.st_gid) == 0;
+    if (!eigentuemerGleich) {
+        // the replacement would change the file's owner: write it where it is
+        d.Schliesse();
+        ::unlink(name.data());
+        SchreibeAnOrt(ziel, pfad, p, anzahl);
+        return;
     }
-    if (gut && ::fsync(fd) != 0) gut = false;
-    if (::close(fd) != 0) gut = false;
+    ::fchmod(d.fd, vorhanden ? (alt.st_mode & 07777) : (0666 & ~Umask()));
+    bool gut = SchreibeAlles(d.fd, p, anzahl, 0, true) && ::fsync(d.fd) == 0;
+    if (!d.Schliesse()) gut = false;
     if (!gut) {
         ::unlink(name.data());
         throw ESchreibFehler(TextSchreibFehler);
     }
-    if (::rename(name.data(), pfad.c_str()) != 0) {
+    if (::rename(name.data(), ziel.c_str()) != 0) {
         ::unlink(name.data());
         throw EDateiErstellenFehler(TextDateiErstellen(pfad));
     }
+    Deskriptor o;
+    o.fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (o.fd >= 0) ::fsync(o.fd);
+}
+
+void LiesCache(const std::string& pfad, void* ziel, std::size_t anzahl, std::string& gesperrt) {
+    if (gesperrt == pfad) gesperrt.clear();
+    try {
+        LiesBlock(pfad, ziel, anzahl);
+    } catch (const EDateiOeffnenFehler&) {
+        gesperrt = pfad;
+        throw;
+    }
+}
+
+void SchreibCache(const std::string& pfad, const void* daten, std::size_t anzahl, std::string& gesperrt) {
+    const bool meins = !gesperrt.empty() && gesperrt == pfad;
+    if (meins && NameBelegt(pfad)) throw EDateiErstellenFehler(TextDateiErstellen(pfad));
+    SchreibBlock(pfad, daten, anzahl);
+    if (meins) gesperrt.clear();
 }
 
 }  // namespace plattform

@@ -1,6 +1,7 @@
 // Files as our records use them: one block read, one block write, existence.
-// Errors are raised as the platform's file errors with their texts
-// (Windows-1252), naming the path as given.
+// Paths are the file system's own bytes. Errors are raised as the platform's
+// file errors with their texts (Windows-1252), naming the path as given
+// (marked with PfadImText, so that it is shown with its own bytes).
 #pragma once
 
 #include <cstddef>
@@ -8,28 +9,53 @@
 
 namespace plattform {
 
-// True when a regular file (not a directory) of that name exists.
+// True when a file of that name exists (a directory does not count).
 bool DateiExistiert(const std::string& pfad);
 
 // Reads the first `anzahl` bytes of the file into `ziel`. A file that cannot
-// be opened raises "Datei %s kann nicht geöffnet werden"; a file shorter than
+// be opened, and anything that is no regular file (a FIFO, a device, a
+// directory: they are opened without waiting and never block), raises
+// "Datei %s kann nicht geöffnet werden"; a file shorter than
 // `anzahl` raises "Stream-Read-Fehler" and leaves `ziel` untouched. Bytes
 // behind the first `anzahl` are ignored.
 void LiesBlock(const std::string& pfad, void* ziel, std::size_t anzahl);
 
 // Reads the whole file. "Datei %s kann nicht geöffnet werden" when it cannot
-// be opened, "Stream-Read-Fehler" when reading fails.
+// be opened (or is no regular file), "Stream-Read-Fehler" when reading fails.
 std::string LiesDatei(const std::string& pfad);
 
-// Replaces the file with exactly these bytes. The new content is written to a
-// temporary file in the same folder and renamed over the old file only when
-// it is complete on disk, so a failed write never destroys the old file.
-// "Datei %s kann nicht erstellt werden" when the file cannot be created,
-// "Stream-Write-Fehler" when writing fails.
+// Replaces the file with exactly these bytes and keeps it what it was:
+// - a symbolic link is written through to its target and stays a link;
+// - the file keeps its permission bits, and its owner and group (where the
+//   process may not give them to a new file, the file is written in place);
+// - a file the user may not write (also one without any write permission
+//   when run as superuser), and anything that is no regular file, is not
+//   touched: "Datei %s kann nicht erstellt werden";
+// - the new content goes to a temporary file in the same folder and takes the
+//   old file's place only once it is complete on disk; where the folder is not
+//   writable (or the file has further hard links) the file is written in place,
+//   with the room for the new bytes taken before the old ones are overwritten.
+// So a failed store leaves the old bytes. "Datei %s kann nicht erstellt
+// werden" when the file cannot be created, "Stream-Write-Fehler" when writing
+// fails (a full disk).
 void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl);
 inline void SchreibDatei(const std::string& pfad, const std::string& inhalt) {
     SchreibBlock(pfad, inhalt.data(), inhalt.size());
 }
+
+// A cache file, read at the start of a run and stored later: LiesCache reads
+// it as LiesBlock does; when the file exists but cannot be opened (no
+// permission, no regular file) it notes its path in `gesperrt`. While that is
+// the path and anything still has that name, SchreibCache fails with "Datei
+// %s kann nicht erstellt werden" and leaves it alone: the defaults the program
+// ran with never replace a file it could not read. Otherwise SchreibCache
+// stores as SchreibBlock does.
+void LiesCache(const std::string& pfad, void* ziel, std::size_t anzahl, std::string& gesperrt);
+void SchreibCache(const std::string& pfad, const void* daten, std::size_t anzahl, std::string& gesperrt);
+
+// For tests: a full disk. The file system takes only `bytes` more bytes
+// (further writes fail as on a full disk); negative: no limit (the default).
+void SetzeFreienPlatzFuerTests(long long bytes);
 
 // The texts of the errors above, for callers and tests.
 std::string TextDateiOeffnen(const std::string& pfad);

@@ -1,5 +1,6 @@
 // The error types of our platform layer. Every message is Windows-1252 text,
-// shown to the user as it stands by the application's error box.
+// shown to the user as it stands by the application's error box; a path in it
+// is marked (PfadImText) and shown with its own bytes.
 #pragma once
 
 #include <stdexcept>

@@ -8,6 +8,7 @@
 
 #include "Dateien.h"
 #include "Fehler.h"
+#include "Zeichensatz.h"
 
 namespace plattform {
 namespace {
@@ -64,7 +65,7 @@ bool IstSchluessel(const std::string& zeile, std::string& name, std::string& wer
 }  // namespace
 
 std::string TextIniSchreibFehler(const std::string& pfad) {
-    return "nach " + pfad + " kann nicht geschrieben werden";
+    return "nach " + PfadImText(pfad) + " kann nicht geschrieben werden";
 }
 
 std::string TIniDatei::LiesString(const std::string& sektion, const std::string& schluessel,

@@ -1,4 +1,5 @@
-// Where things lie on this platform.
+// Where things lie on this platform. Every path is the file system's own
+// bytes, as the system and the environment give it (never Windows-1252 text).
 #pragma once
 
 #include <string>

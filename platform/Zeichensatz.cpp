@@ -30,12 +30,65 @@ void HaengeUtf8An(std::string& s, char32_t c) {
     }
 }
 
+constexpr char Esc = '\x1B';
+constexpr char PfadAnfang = '{';
+constexpr char PfadEnde = '}';
+
+// Copies the marked path that starts at `i` (behind ESC '{') to `s` and
+// returns the index behind its closing mark; npos when it is not closed (the
+// scan stops at the next mark, so every byte is looked at about once).
+std::size_t KopiereMarkiertenPfad(std::string_view text, std::size_t i, std::string& s, bool& amEnde) {
+    std::string pfad;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c != Esc) {
+            pfad += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 >= text.size()) break;
+        if (text[i + 1] == Esc) pfad += Esc;
+        else if (text[i + 1] == PfadEnde) {
+            s += pfad;
+            return i + 2;
+        } else {
+            return std::string_view::npos;
+        }
+        i += 2;
+    }
+    amEnde = true;
+    return std::string_view::npos;
+}
+
 }  // namespace
+
+std::string PfadImText(std::string_view pfad) {
+    std::string s;
+    s.reserve(pfad.size() + 4);
+    s += Esc;
+    s += PfadAnfang;
+    for (char c : pfad) {
+        if (c == Esc) s += Esc;
+        s += c;
+    }
+    s += Esc;
+    s += PfadEnde;
+    return s;
+}
 
 std::string Cp1252ZuUtf8(std::string_view cp1252) {
     std::string s;
     s.reserve(cp1252.size() + cp1252.size() / 4);
-    for (unsigned char b : cp1252) {
+    bool ohneEnde = false;  // a mark was left open up to the end: no later one closes
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        if (cp1252[i] == Esc && !ohneEnde && i + 1 < cp1252.size() && cp1252[i + 1] == PfadAnfang) {
+            std::size_t weiter = KopiereMarkiertenPfad(cp1252, i + 2, s, ohneEnde);
+            if (weiter != std::string_view::npos) {
+                i = weiter - 1;
+                continue;
+            }
+        }
+        const unsigned char b = static_cast<unsigned char>(cp1252[i]);
         char32_t c = b;
         if (b >= 0x80 && b < 0xA0) c = Bereich80[b - 0x80] ? Bereich80[b - 0x80] : b;
         HaengeUtf8An(s, c);

@@ -33,6 +33,10 @@ void TAnwendung::Beenden() {
 
 std::string TAnwendung::ExeName() const { return ProgrammDatei(); }
 
+void TAnwendung::SetzeBefehlszeile(int argc, char** argv) {
+    befehlszeile_.assign(argv, argv + (argc > 0 ? argc : 0));
+}
+
 void TAnwendung::HilfeSprung(const std::string& sprungId) {
     if (hilfeDatei_.empty()) return;
     Schnittstelle().HilfeZeigen(hilfeDatei_, sprungId);

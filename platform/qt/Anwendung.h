@@ -7,6 +7,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace plattform {
 
@@ -40,8 +41,13 @@ public:
     // Full path of the executable (that of the host program inside a library).
     std::string ExeName() const;
 
-    // Help: the help file is set once and stays set; a help call while none
-    // is set does nothing.
+    // The command line as the system handed it to the program block (program
+    // name first), every argument with its own bytes; empty until set.
+    void SetzeBefehlszeile(int argc, char** argv);
+    const std::vector<std::string>& Befehlszeile() const { return befehlszeile_; }
+
+    // Help: the help file (a path, the file system's own bytes) is set once
+    // and stays set; a help call while none is set does nothing.
     void SetzeHilfeDatei(const std::string& datei) { hilfeDatei_ = datei; }
     const std::string& HilfeDatei() const { return hilfeDatei_; }
     void HilfeSprung(const std::string& sprungId);
@@ -51,6 +57,7 @@ public:
 private:
     std::string titel_;
     std::string hilfeDatei_;
+    std::vector<std::string> befehlszeile_;
     bool beenden_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "Dateien.h"
+#include "Fehler.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
 
@@ -77,19 +78,23 @@ public:
         });
     }
 
-    void Oeffne(const QString& datei, const QString& id) {
+    // `pfad`: the file system's own bytes.
+    void Oeffne(const std::string& pfad, const QString& id) {
         verlauf_.clear();
         aktuell_.clear();
         zurueck_->setEnabled(false);
-        QFile f(datei);
-        if (!QFileInfo(datei).isFile() || !f.open(QIODevice::ReadOnly)) {
+        const QString datei = QFile::decodeName(pfad.c_str());
+        std::string inhalt;
+        try {
+            inhalt = LiesDatei(pfad);  // only a regular file, never waiting on a FIFO
+        } catch (const Ausnahme&) {
             html_.clear();
             themen_.clear();
             browser_->setHtml("<p>Die Hilfedatei <b>" + datei.toHtmlEscaped() +
                               "</b> wurde nicht gefunden.</p>");
             return;
         }
-        html_ = QString::fromUtf8(f.readAll());
+        html_ = QString::fromStdString(inhalt);
         themen_ = Themen(html_);
         kopf_ = html_.left(themen_.isEmpty() ? 0 : themen_.first().anfang);
         datei_ = datei;
@@ -142,7 +147,7 @@ void HilfeViewerZeigen(const std::string& datei, const std::string& sprungId) {
     // Opened from a modal window, the viewer belongs to it: so it takes input
     // while that window runs, and it goes when that window is destroyed.
     if (!Viewer) Viewer = new THilfeFenster(QApplication::activeModalWidget());
-    Viewer->Oeffne(ZuQ(datei), ZuQ(sprungId));
+    Viewer->Oeffne(datei, ZuQ(sprungId));
     Viewer->show();
     Viewer->raise();
     Viewer->activateWindow();

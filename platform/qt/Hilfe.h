@@ -15,7 +15,8 @@
 
 namespace plattform {
 
-// Opens (or raises) the viewer with `datei` (Windows-1252) at the topic `sprungId`.
+// Opens (or raises) the viewer with `datei` (a path, the file system's own
+// bytes) at the topic `sprungId`.
 void HilfeViewerZeigen(const std::string& datei, const std::string& sprungId);
 // Closes the viewer, when it is open.
 void HilfeViewerBeenden();

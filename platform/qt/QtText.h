@@ -1,4 +1,5 @@
-// Where Windows-1252 text of our core meets a widget.
+// Where Windows-1252 text of our core meets a widget (a marked path in it,
+// PfadImText, keeps its own bytes).
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -26,6 +27,7 @@ public:
                   TSymbol symbol) override {
         QMessageBox box;
         box.setWindowTitle(ZuQ(titel));
+        box.setTextFormat(Qt::PlainText);  // a file name like "<b>x" is no markup
         box.setText(ZuQ(text));
         switch (symbol) {
             case TSymbol::Information: box.setIcon(QMessageBox::Information); break;
@@ -65,7 +67,7 @@ public:
         if (!d.Titel.empty()) dialog.setWindowTitle(ZuQ(d.Titel));
         dialog.setNameFilters(filter);
         dialog.setDefaultSuffix(ZuQ(d.Standardendung));
-        if (!d.Verzeichnis.empty()) dialog.setDirectory(ZuQ(d.Verzeichnis));
+        if (!d.Verzeichnis.empty()) dialog.setDirectory(QFile::decodeName(d.Verzeichnis.c_str()));
         if (d.Speichern) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
@@ -74,9 +76,9 @@ public:
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::AnyFile);  // the typed name is not checked
         }
-        if (!d.Dateiname.empty()) dialog.selectFile(ZuQ(d.Dateiname));
+        if (!d.Dateiname.empty()) dialog.selectFile(QFile::decodeName(d.Dateiname.c_str()));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-        gewaehlt = VonQ(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+        gewaehlt = QFile::encodeName(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath()).toStdString();
         return true;
     }
 
@@ -113,9 +115,10 @@ TSchnittstelle& Vorgabe() {
     return *vorgabe;
 }
 
-std::string Maskiert(const std::string& cp1252) {
+// One field of a protocol line: UTF-8 with CR, LF and tab escaped.
+std::string Feld(const std::string& utf8) {
     std::string s;
-    for (char c : Cp1252ZuUtf8(cp1252)) {
+    for (char c : utf8) {
         if (c == '\r') s += "\\r";
         else if (c == '\n') s += "\\n";
         else if (c == '\t') s += "\\t";
@@ -123,6 +126,9 @@ std::string Maskiert(const std::string& cp1252) {
     }
     return s;
 }
+
+// A text field: as a message box shows it.
+std::string Maskiert(const std::string& cp1252) { return Feld(Cp1252ZuUtf8(cp1252)); }
 
 }  // namespace
 
@@ -146,10 +152,10 @@ int TProtokollSchnittstelle::Nachricht(const std::string& text, const std::strin
 
 bool TProtokollSchnittstelle::DateiDialog(const TDateiDialog& d, std::string& gewaehlt) {
     Zeile(std::string("DATEIDIALOG\t") + (d.Speichern ? "SPEICHERN" : "OEFFNEN") + "\t" +
-          Maskiert(d.Dateiname));
+          Feld(d.Dateiname));
     const char* p = std::getenv("HALVORA_SEAM_DATEI");
     if (!p || !*p) return false;
-    gewaehlt = Utf8ZuCp1252(p);
+    gewaehlt = p;
     return true;
 }
 
@@ -158,7 +164,7 @@ void TProtokollSchnittstelle::OeffneAdresse(const std::string& adresse) {
 }
 
 void TProtokollSchnittstelle::HilfeZeigen(const std::string& datei, const std::string& sprungId) {
-    Zeile("HILFE\t" + Maskiert(datei) + "\t" + Maskiert(sprungId));
+    Zeile("HILFE\t" + Feld(datei) + "\t" + Maskiert(sprungId));
 }
 
 void TProtokollSchnittstelle::HilfeBeenden() { Zeile("HILFEENDE"); }

@@ -8,7 +8,9 @@
 // HALVORA_SEAM_PROTOKOLL to a file: then every call is appended to that file
 // as one line and answered without showing anything (see below).
 //
-// All texts are Windows-1252.
+// All texts are Windows-1252; a path inside a text is marked (PfadImText).
+// Paths (file names of the dialogs, the help file) are the file system's own
+// bytes.
 #pragma once
 
 #include <string>
@@ -29,8 +31,8 @@ struct TDateiDialog {
     std::string Titel;               // empty: the dialog's own title
     std::string Filter;              // "Wetterlagedatei|*.wtr" (pairs of description|pattern)
     std::string Standardendung;      // "wtr", appended to a name typed without extension
-    std::string Dateiname;           // preset name (empty for none)
-    std::string Verzeichnis;         // start folder (empty: current)
+    std::string Dateiname;           // preset name (empty for none), a path
+    std::string Verzeichnis;         // start folder (empty: current), a path
 };
 
 class TSchnittstelle {
@@ -40,11 +42,12 @@ public:
     virtual int Nachricht(const std::string& text, const std::string& titel, TKnoepfe knoepfe,
                           TSymbol symbol) = 0;
     // A modal file dialog. True and the chosen full path (default extension
-    // applied) when the user chose a file, false when cancelled.
+    // applied; the file system's own bytes) when the user chose a file, false
+    // when cancelled.
     virtual bool DateiDialog(const TDateiDialog& dialog, std::string& gewaehlt) = 0;
     // Asks the desktop to "open" the address (web page) in the user's browser.
     virtual void OeffneAdresse(const std::string& adresse) = 0;
-    // Help viewer: show `datei` at the topic `sprungId`; quit the viewer.
+    // Help viewer: show `datei` (a path) at the topic `sprungId`; quit the viewer.
     virtual void HilfeZeigen(const std::string& datei, const std::string& sprungId) = 0;
     virtual void HilfeBeenden() = 0;
     // Whether an internet connection exists.
@@ -57,7 +60,8 @@ TSchnittstelle& Schnittstelle();
 void SetzeSchnittstelle(TSchnittstelle* ersatz);
 
 // The recording stand-in chosen by HALVORA_SEAM_PROTOKOLL=<file>. One line per
-// call, UTF-8, fields separated by a tab, CR and LF written as \r and \n:
+// call, UTF-8 (texts as a message box shows them, paths with their own bytes),
+// fields separated by a tab, CR, LF and tab written as \r, \n and \t:
 //   NACHRICHT <titel> <text>          answer: HALVORA_SEAM_ANTWORT (number, default 1 = OK)
 //   DATEIDIALOG OEFFNEN|SPEICHERN <preset name>
 //                                      answer: HALVORA_SEAM_DATEI (path; empty or unset = cancel)

@@ -11,6 +11,12 @@ namespace kaltmere {
 TMeldung Meldung{};
 TMeldungCache MeldungCacheBild{};
 
+namespace {
+// The file existed at the load but could not be opened: a store does not put
+// the report of this run in its place.
+std::string CacheGesperrt;
+}  // namespace
+
 std::string NeueInstallationskennung(std::uint32_t Saat) {
     std::mt19937 zufall(Saat);
     std::uniform_int_distribution<int> a(0, 9999), b(0, 29999), c(0, 29999);
@@ -80,14 +86,14 @@ void MeldungCacheLaden(const std::string& Pfad) {
         MeldungCacheSchreiben(Pfad);
         return;
     }
-    plattform::LiesBlock(Pfad, &MeldungCacheBild, sizeof MeldungCacheBild);
+    plattform::LiesCache(Pfad, &MeldungCacheBild, sizeof MeldungCacheBild, CacheGesperrt);
     std::memcpy(&Meldung, &MeldungCacheBild.Meldungsdaten, sizeof Meldung);
 }
 
 void MeldungCacheSchreiben(const std::string& Pfad) {
     std::memcpy(&MeldungCacheBild.Meldungsdaten, &Meldung, sizeof Meldung);
     std::memset(&MeldungCacheBild.Meldungsdaten.Passwort, 0, sizeof MeldungCacheBild.Meldungsdaten.Passwort);
-    plattform::SchreibBlock(Pfad, &MeldungCacheBild, sizeof MeldungCacheBild);
+    plattform::SchreibCache(Pfad, &MeldungCacheBild, sizeof MeldungCacheBild, CacheGesperrt);
 }
 
 }  // namespace kaltmere

@@ -248,7 +248,9 @@ std::string NeueInstallationskennung(std::uint32_t Saat);
 // load: a missing file gets the defaults (MeldungVorgaben) and is written
 // at once; else its first 3472 bytes are read into MeldungCacheBild and the
 // report part is copied into Meldung. A short file raises "Stream-Read-Fehler"
-// and leaves Meldung unchanged.
+// and leaves Meldung unchanged. A file that exists but cannot be opened raises
+// the open error, and no store of the run replaces it (it fails with
+// "Datei %s kann nicht erstellt werden").
 void MeldungCacheLaden(const std::string& Pfad);
 // store: Meldung over the report part of MeldungCacheBild, its Passwort slot
 // zeroed (Meldung keeps its password), and the whole image written; the old

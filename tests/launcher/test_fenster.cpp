@@ -74,7 +74,7 @@ TEST_F(LauncherTest, UnwritableIniIsShownAndTheWindowStillWorks) {
     std::filesystem::create_directory(dir + "sysini.bmc");  // cannot be written as a file
     auto f = Start();
     ASSERT_EQ(seam.nachrichten.size(), 1u);
-    EXPECT_EQ(seam.nachrichten[0].text, "nach " + dir + "sysini.bmc kann nicht geschrieben werden");
+    EXPECT_EQ(seam.Angezeigt()[0], "nach " + dir + "sysini.bmc kann nicht geschrieben werden");
     EXPECT_EQ(f->ProgrammPfad, dir);
     EXPECT_EQ(Cache(), Vorgaben());
 }
@@ -165,7 +165,7 @@ TEST_F(LauncherTest, ShortOrMissingFileOnOpenLeavesTheRecord) {
     f->PaintBox1MouseUp(Qt::LeftButton, 120, 20);
     ASSERT_EQ(seam.nachrichten.size(), 2u);
     EXPECT_EQ(seam.nachrichten[0].text, "Stream-Read-Fehler");
-    EXPECT_EQ(seam.nachrichten[1].text, "Datei " + dir + "fehlt.wtr kann nicht ge\xF6" "ffnet werden");
+    EXPECT_EQ(seam.Angezeigt()[1], "Datei " + dir + "fehlt.wtr kann nicht geöffnet werden");
     EXPECT_EQ(Bytes(Wetterlage), vorher);
     EXPECT_EQ(plattform::TSanduhr::Tiefe(), 0);
     EXPECT_EQ(f->MausGedrueckt + f->MausLosgelassen, 0);
@@ -181,20 +181,20 @@ TEST_F(LauncherTest, CommandLineFileByExtension) {
     Schreib(dir + "lage.txt", datei);
 
     for (const char* name : {"gross.WTR", "lage.txt"}) {
-        f->Argumente = {"halvora", QString::fromStdString(dir + name)};
+        f->Argumente = {"halvora", dir + name};
         f->FormShow();
         EXPECT_EQ(Bytes(Wetterlage), cache) << name;
     }
     EXPECT_TRUE(seam.nachrichten.empty());
 
-    f->Argumente = {"halvora", QString::fromStdString(dir + "fehlt.wtr"), "weiter.wtl"};
+    f->Argumente = {"halvora", dir + "fehlt.wtr", "weiter.wtl"};
     f->FormShow();
     ASSERT_EQ(seam.nachrichten.size(), 1u);
-    EXPECT_EQ(seam.nachrichten[0].text, "Kann " + dir + "fehlt.wtr nicht finden!");
+    EXPECT_EQ(seam.Angezeigt()[0], "Kann " + dir + "fehlt.wtr nicht finden!");
     EXPECT_EQ(seam.nachrichten[0].titel, "halvora 1.5");
     EXPECT_EQ(Bytes(Wetterlage), cache);
 
-    f->Argumente = {"halvora", QString::fromStdString(dir + "lage.wtl")};
+    f->Argumente = {"halvora", dir + "lage.wtl"};
     f->FormShow();
     EXPECT_EQ(Bytes(Wetterlage), datei);
     EXPECT_EQ(seam.nachrichten.size(), 1u);
@@ -270,7 +270,7 @@ TEST_F(AssistentTest, MissingLibrariesGiveOneMessageEachNamingTheFullPath) {
         f->PaintBox1MouseDown(Qt::LeftButton, fall.x, 20);
         f->PaintBox1MouseUp(Qt::LeftButton, fall.x, 20);
         ASSERT_EQ(seam.nachrichten.size(), 1u) << fall.datei;
-        EXPECT_EQ(seam.nachrichten[0].text, "Kann " + dir + fall.datei + " nicht finden!");
+        EXPECT_EQ(seam.Angezeigt()[0], "Kann " + dir + fall.datei + " nicht finden!");
         EXPECT_EQ(seam.nachrichten[0].titel, "halvora 1.5");
         EXPECT_EQ(Bytes(Wetterlage), vorher);
     }

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -26,9 +27,11 @@ std::string Lies(const std::string& pfad) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-// Starts build/bin/halvora, waits until `fertig` holds, then ends it.
+// Starts build/bin/halvora (or `exe`, then without a program directory
+// given by the variable), waits until `fertig` holds, then ends it.
 bool Lauf(const TTestverzeichnis& d, const std::vector<std::string>& argumente,
-          const std::function<bool()>& fertig) {
+          const std::function<bool()>& fertig, std::string exe = "") {
+    const bool eigenesVerzeichnis = exe.empty();
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string s = *e;
@@ -36,13 +39,13 @@ bool Lauf(const TTestverzeichnis& d, const std::vector<std::string>& argumente,
         env.push_back(s);
     }
     env.push_back("QT_QPA_PLATFORM=offscreen");
-    env.push_back("HALVORA_PROGRAMMVERZEICHNIS=" + d.pfad.string());
+    if (eigenesVerzeichnis) env.push_back("HALVORA_PROGRAMMVERZEICHNIS=" + d.pfad.string());
     env.push_back("HALVORA_WINDIR=" + d.datei("win"));
     env.push_back("HALVORA_SEAM_PROTOKOLL=" + d.datei("protokoll.txt"));
     std::vector<char*> envp, argv;
     for (auto& s : env) envp.push_back(s.data());
     envp.push_back(nullptr);
-    std::string exe = std::string(HALVORA_BIN) + "/halvora";
+    if (eigenesVerzeichnis) exe = std::string(HALVORA_BIN) + "/halvora";
     std::vector<std::string> args{exe};
     args.insert(args.end(), argumente.begin(), argumente.end());
     for (auto& s : args) argv.push_back(s.data());
@@ -87,4 +90,26 @@ TEST(Programm, MissingCommandLineFileGivesOneMessage) {
     const std::string protokoll = d.datei("protokoll.txt");
     ASSERT_TRUE(Lauf(d, {name}, [&] { return !Lies(protokoll).empty(); }));
     EXPECT_EQ(Lies(protokoll), "NACHRICHT\thalvora 1.5\tKann " + name + " nicht finden!\n");
+}
+
+TEST(Programm, StartsInACyrillicFolderAndKeepsItsFilesThere) {
+    TTestverzeichnis d;
+    const std::string prog = d.datei("\xD0\xAE\xD0\xB3/prog/");  // …/Юг/prog/
+    std::filesystem::create_directories(prog);
+    std::filesystem::copy_file(std::string(HALVORA_BIN) + "/halvora", prog + "halvora");
+    const std::string cache = prog + "WetterLageCache.dat";
+    ASSERT_TRUE(Lauf(d, {}, [&] { return std::filesystem::exists(cache); }, prog + "halvora"));
+    EXPECT_EQ(std::filesystem::file_size(cache), 1238u);
+    EXPECT_EQ(Lies(prog + "sysini.bmc"), "[ALLGEMEINES]\r\nCounter=1\r\n");
+    EXPECT_EQ(Lies(d.datei("win/win.ini")), "[KOLVANE]\r\nHALVORA1PUNKT5=" + prog + "\r\n");
+    EXPECT_FALSE(std::filesystem::exists(d.datei("protokoll.txt")));  // no message at all
+}
+
+TEST(Programm, FifoNamedOnTheCommandLineGivesTheOpenErrorAtOnce) {
+    TTestverzeichnis d;
+    const std::string fifo = d.datei("x.wtr");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string protokoll = d.datei("protokoll.txt");
+    ASSERT_TRUE(Lauf(d, {fifo}, [&] { return !Lies(protokoll).empty(); }));
+    EXPECT_EQ(Lies(protokoll), "NACHRICHT\thalvora 1.5\tDatei " + fifo + " kann nicht ge\xC3\xB6" "ffnet werden\n");
 }

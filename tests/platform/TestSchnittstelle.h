@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Schnittstelle.h"
+#include "Zeichensatz.h"
 
 struct TTestSchnittstelle : plattform::TSchnittstelle {
     struct TNachricht {
@@ -55,6 +56,12 @@ struct TTestSchnittstelle : plattform::TSchnittstelle {
     std::vector<std::string> Texte() const {
         std::vector<std::string> t;
         for (const TNachricht& n : nachrichten) t.push_back(n.text);
+        return t;
+    }
+    // The same as the boxes show them (UTF-8, paths with their own bytes).
+    std::vector<std::string> Angezeigt() const {
+        std::vector<std::string> t;
+        for (const TNachricht& n : nachrichten) t.push_back(plattform::Cp1252ZuUtf8(n.text));
         return t;
     }
 };

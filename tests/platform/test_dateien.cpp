@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Dateien.h"
 #include "Fehler.h"
+#include "Fifowaechter.h"
 #include "Testverzeichnis.h"
+#include "Zeichensatz.h"
 
 using namespace plattform;
 
@@ -44,14 +51,14 @@ TEST(Dateien, ErrorTextsNameThePath) {
         LiesBlock(fehlt, ziel, 1);
         FAIL();
     } catch (const EDateiOeffnenFehler& e) {
-        EXPECT_EQ(std::string(e.what()), "Datei " + fehlt + " kann nicht ge\xF6" "ffnet werden");
+        EXPECT_EQ(Cp1252ZuUtf8(e.what()), "Datei " + fehlt + " kann nicht geöffnet werden");
     }
     std::string unmoeglich = d.datei("nicht/da/x.dat");
     try {
         SchreibBlock(unmoeglich, "a", 1);
         FAIL();
     } catch (const EDateiErstellenFehler& e) {
-        EXPECT_EQ(std::string(e.what()), "Datei " + unmoeglich + " kann nicht erstellt werden");
+        EXPECT_EQ(Cp1252ZuUtf8(e.what()), "Datei " + unmoeglich + " kann nicht erstellt werden");
     }
     EXPECT_FALSE(DateiExistiert(d.pfad.string()));  // a directory is no file
 }
@@ -64,4 +71,258 @@ TEST(Dateien, FailedReplaceKeepsTheOldFile) {
     std::filesystem::create_directory(d.datei("ziel"));
     EXPECT_THROW(SchreibBlock(d.datei("ziel"), "neu", 3), EDateiErstellenFehler);
     EXPECT_EQ(LiesDatei(p), "alt");
+}
+
+// ---------------------------------------------------------------- replacing a file
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Superuser() { return ::geteuid() == 0; }
+
+mode_t Modus(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+void Lege(const std::string& p, const std::string& inhalt, mode_t modus = 0644) {
+    std::ofstream(p, std::ios::binary) << inhalt;
+    ::chmod(p.c_str(), modus);
+}
+
+std::string Inhalt(const std::string& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Leftovers of a replacement (temporary files) anywhere below `d`.
+int Reste(const fs::path& d) {
+    int n = 0;
+    for (auto& e : fs::recursive_directory_iterator(d))
+        if (e.path().filename().string().rfind(".halvora-", 0) == 0) ++n;
+    return n;
+}
+
+enum class TAusgang { Neu, Erstellfehler, Schreibfehler };
+
+struct TErsetzfall {
+    const char* name;
+    // Prepares the folder; returns the name stored to and sets the file that
+    // must end with the new bytes (or keep the old ones), and its mode.
+    std::function<std::string(const TTestverzeichnis&, std::string& beobachtet)> lege;
+    TAusgang ausgang;
+    mode_t modus = 0;               // the mode the observed file must keep (0: not checked)
+    long long freierPlatz = -1;     // a full disk
+    bool bleibtLink = false;        // the name stored to stays a symbolic link
+    const char* nurOhneSuperuser = nullptr;  // why the case means nothing as superuser
+};
+
+}  // namespace
+
+TEST(Dateien, ReplacementKeepsTheFileWhatItWasAndTheOldBytesUnlessTheNewAreComplete) {
+    const std::string alt = "alte Bytes", neu = "neue, laengere Bytes";
+    const TErsetzfall faelle[] = {
+        {"plain file", [&](const TTestverzeichnis& d, std::string& b) {
+             Lege(b = d.datei("a.dat"), alt, 0640);
+             return b;
+         }, TAusgang::Neu, 0640},
+        {"new file", [&](const TTestverzeichnis& d, std::string& b) { return b = d.datei("neu.dat"); },
+         TAusgang::Neu},
+        {"read-only file", [&](const TTestverzeichnis& d, std::string& b) {
+             Lege(b = d.datei("a.wtr"), alt, 0444);
+             return b;
+         }, TAusgang::Erstellfehler, 0444},
+        {"relative symbolic link", [&](const TTestverzeichnis& d, std::string& b) {
+             fs::create_directory(d.pfad / "echt");
+             Lege(b = d.datei("echt/ziel.dat"), alt, 0600);
+             fs::create_symlink("echt/ziel.dat", d.pfad / "link.dat");
+             return d.datei("link.dat");
+         }, TAusgang::Neu, 0600, -1, true},
+        {"absolute symbolic link to a link", [&](const TTestverzeichnis& d, std::string& b) {
+             fs::create_directory(d.pfad / "echt");
+             Lege(b = d.datei("echt/ziel.dat"), alt, 0664);
+             fs::create_symlink(d.datei("echt/ziel.dat"), d.pfad / "zwischen.dat");
+             fs::create_symlink(d.datei("zwischen.dat"), d.pfad / "link.dat");
+             return d.datei("link.dat");
+         }, TAusgang::Neu, 0664, -1, true},
+        {"symbolic link to a missing file", [&](const TTestverzeichnis& d, std::string& b) {
+             fs::create_symlink("noch_nicht.dat", d.pfad / "link.dat");
+             b = d.datei("noch_nicht.dat");
+             return d.datei("link.dat");
+         }, TAusgang::Neu, 0, -1, true},
+        {"link to a read-only file", [&](const TTestverzeichnis& d, std::string& b) {
+             Lege(b = d.datei("ziel.dat"), alt, 0444);
+             fs::create_symlink("ziel.dat", d.pfad / "link.dat");
+             return d.datei("link.dat");
+         }, TAusgang::Erstellfehler, 0444, -1, true},
+        {"read-only folder with a writable file", [&](const TTestverzeichnis& d, std::string& b) {
+             fs::create_directory(d.pfad / "ro");
+             Lege(b = d.datei("ro/a.dat"), alt, 0666);
+             ::chmod(d.datei("ro").c_str(), 0555);
+             return b;
+         }, TAusgang::Neu, 0666},
+        {"read-only folder without the file", [&](const TTestverzeichnis& d, std::string& b) {
+             fs::create_directory(d.pfad / "ro");
+             ::chmod(d.datei("ro").c_str(), 0555);
+             return b = d.datei("ro/a.dat");
+         }, TAusgang::Erstellfehler, 0, -1, false, "the superuser may create files in any folder"},
+        {"directory in the file's place", [&](const TTestverzeichnis& d, std::string& b) {
+             fs::create_directory(b = d.datei("a.dat"));
+             Lege(d.datei("a.dat/drin"), alt);
+             return b;
+         }, TAusgang::Erstellfehler},
+        {"FIFO in the file's place", [&](const TTestverzeichnis& d, std::string& b) {
+             ::mkfifo((b = d.datei("a.dat")).c_str(), 0666);
+             return b;
+         }, TAusgang::Erstellfehler},
+        {"full disk", [&](const TTestverzeichnis& d, std::string& b) {
+             Lege(b = d.datei("a.dat"), alt, 0640);
+             return b;
+         }, TAusgang::Schreibfehler, 0640, 5},
+        {"full disk, new file", [&](const TTestverzeichnis& d, std::string& b) { return b = d.datei("a.dat"); },
+         TAusgang::Schreibfehler, 0, 5},
+        {"full disk, read-only folder", [&](const TTestverzeichnis& d, std::string& b) {
+             fs::create_directory(d.pfad / "ro");
+             Lege(b = d.datei("ro/a.dat"), alt, 0666);
+             ::chmod(d.datei("ro").c_str(), 0555);
+             return b;
+         }, TAusgang::Schreibfehler, 0666, 5},
+        {"hard link", [&](const TTestverzeichnis& d, std::string& b) {
+             Lege(b = d.datei("a.dat"), alt, 0644);
+             fs::create_hard_link(b, d.pfad / "b.dat");
+             return d.datei("b.dat");
+         }, TAusgang::Neu, 0644},
+    };
+    for (const TErsetzfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        if (fall.nurOhneSuperuser && Superuser()) {
+            std::printf("[ SKIPPED  ] case \"%s\" as superuser: %s\n", fall.name, fall.nurOhneSuperuser);
+            continue;
+        }
+        TTestverzeichnis d;
+        std::string beobachtet;
+        const std::string pfad = fall.lege(d, beobachtet);
+        const bool gabEs = fs::exists(fs::symlink_status(beobachtet)) && fs::is_regular_file(beobachtet);
+        SetzeFreienPlatzFuerTests(fall.freierPlatz);
+        TAusgang ausgang = TAusgang::Neu;
+        std::string text;
+        try {
+            SchreibBlock(pfad, neu.data(), neu.size());
+        } catch (const EDateiErstellenFehler& e) {
+            ausgang = TAusgang::Erstellfehler;
+            text = e.what();
+        } catch (const ESchreibFehler& e) {
+            ausgang = TAusgang::Schreibfehler;
+            text = e.what();
+        }
+        SetzeFreienPlatzFuerTests(-1);
+        EXPECT_EQ(ausgang, fall.ausgang);
+        if (ausgang == TAusgang::Erstellfehler) EXPECT_EQ(text, TextDateiErstellen(pfad));
+        if (ausgang == TAusgang::Schreibfehler) EXPECT_EQ(text, "Stream-Write-Fehler");
+        if (fall.ausgang == TAusgang::Neu) {
+            EXPECT_EQ(Inhalt(beobachtet), neu);
+            EXPECT_EQ(Inhalt(pfad), neu);
+        } else if (gabEs) {
+            EXPECT_EQ(Inhalt(beobachtet), alt);
+        } else {
+            EXPECT_FALSE(fs::is_regular_file(beobachtet)) << "no half-written new file";
+        }
+        if (fall.modus) EXPECT_EQ(Modus(beobachtet), fall.modus);
+        if (fall.bleibtLink) EXPECT_TRUE(fs::is_symlink(pfad));
+        if (fs::is_directory(fs::symlink_status(beobachtet))) EXPECT_EQ(Inhalt(beobachtet + "/drin"), alt);
+        if (std::string(fall.name).rfind("FIFO", 0) == 0) EXPECT_TRUE(fs::is_fifo(beobachtet));
+        if (std::string(fall.name) == "hard link") EXPECT_EQ(fs::hard_link_count(beobachtet), 2u);
+        EXPECT_EQ(Reste(d.pfad), 0);
+        ::chmod(d.datei("ro").c_str(), 0755);
+    }
+}
+
+TEST(Dateien, NewFileGetsTheUsualPermissions) {
+    TTestverzeichnis d;
+    const mode_t vorher = ::umask(022);
+    SchreibBlock(d.datei("neu.dat"), "x", 1);
+    ::umask(vorher);
+    EXPECT_EQ(Modus(d.datei("neu.dat")), 0644);
+}
+
+TEST(Dateien, ReplacementKeepsTheOwnerWhereItMay) {
+    if (!Superuser()) GTEST_SKIP() << "only the superuser can make a file of another owner";
+    TTestverzeichnis d;
+    const std::string p = d.datei("fremd.dat");
+    Lege(p, "alt", 0640);
+    ASSERT_EQ(::chown(p.c_str(), 4321, 4322), 0);
+    SchreibBlock(p, "neu", 3);
+    struct stat st;
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Inhalt(p), "neu");
+}
+
+// ---------------------------------------------------------------- reading only regular files
+
+TEST(Dateien, FifoDeviceAndDirectoryGiveTheOpenErrorAtOnce) {
+    TTestverzeichnis d;
+    TFifowaechter fifo(d.datei("x.wtr"));
+    ASSERT_TRUE(fifo.Angelegt());
+    EXPECT_TRUE(DateiExistiert(d.datei("x.wtr")));  // a file, though no regular one
+    for (const std::string& p : {d.datei("x.wtr"), std::string("/dev/null"), d.pfad.string()}) {
+        SCOPED_TRACE(p);
+        char ziel[4] = {'u', 'n', 'b', 'e'};
+        try {
+            LiesBlock(p, ziel, sizeof ziel);
+            ADD_FAILURE() << "no error";
+        } catch (const EDateiOeffnenFehler& e) {
+            EXPECT_EQ(std::string(e.what()), TextDateiOeffnen(p));
+        }
+        EXPECT_EQ(std::string(ziel, 4), "unbe");
+        EXPECT_THROW(LiesDatei(p), EDateiOeffnenFehler);
+    }
+    EXPECT_FALSE(fifo.Eingegriffen()) << "a read waited on the FIFO";
+}
+
+TEST(Dateien, CacheThatCouldNotBeOpenedIsNotReplacedWhileItIsThere) {
+    TTestverzeichnis d;
+    struct TArt { const char* name; std::function<bool(const std::string&)> lege; };
+    const TArt arten[] = {
+        {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
+        {"no read permission", [](const std::string& p) {
+             Lege(p, "geheim", 0200);
+             return ::faccessat(AT_FDCWD, p.c_str(), R_OK, AT_EACCESS) != 0;
+         }},
+    };
+    for (const TArt& art : arten) {
+        SCOPED_TRACE(art.name);
+        const std::string p = d.datei("cache.dat");
+        fs::remove(p);
+        if (!art.lege(p)) {
+            std::printf("[ SKIPPED  ] case \"%s\": the user may read the file all the same\n", art.name);
+            continue;
+        }
+        std::string gesperrt;
+        char ziel[3];
+        EXPECT_THROW(LiesCache(p, ziel, sizeof ziel, gesperrt), EDateiOeffnenFehler);
+        EXPECT_EQ(gesperrt, p);
+        EXPECT_THROW(SchreibCache(p, "neu", 3, gesperrt), EDateiErstellenFehler);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(p)));
+        if (fs::is_regular_file(p)) {
+            ::chmod(p.c_str(), 0600);
+            EXPECT_EQ(Inhalt(p), "geheim");
+        }
+        // another cache is not affected, and once the name is free the store writes
+        SchreibCache(d.datei("anderer.dat"), "neu", 3, gesperrt);
+        fs::remove(p);
+        SchreibCache(p, "neu", 3, gesperrt);
+        EXPECT_EQ(Inhalt(p), "neu");
+        EXPECT_EQ(gesperrt, "");
+    }
+    // a short file is read with the read error and stays replaceable
+    Lege(d.datei("kurz.dat"), "ab");
+    std::string gesperrt;
+    char ziel[3];
+    EXPECT_THROW(LiesCache(d.datei("kurz.dat"), ziel, sizeof ziel, gesperrt), ELeseFehler);
+    SchreibCache(d.datei("kurz.dat"), "neu", 3, gesperrt);
+    EXPECT_EQ(Inhalt(d.datei("kurz.dat")), "neu");
 }

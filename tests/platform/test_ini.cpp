@@ -4,6 +4,7 @@
 #include "Fehler.h"
 #include "IniDatei.h"
 #include "Testverzeichnis.h"
+#include "Zeichensatz.h"
 
 using namespace plattform;
 
@@ -47,6 +48,6 @@ TEST(IniDatei, UnwritableFileRaisesTheIniError) {
         TIniDatei(p).SchreibInteger("ALLGEMEINES", "Counter", 1);
         FAIL();
     } catch (const EIniFehler& e) {
-        EXPECT_EQ(std::string(e.what()), "nach " + p + " kann nicht geschrieben werden");
+        EXPECT_EQ(Cp1252ZuUtf8(e.what()), "nach " + p + " kann nicht geschrieben werden");
     }
 }

@@ -15,6 +15,21 @@ TEST(Zeichensatz, RoundTripOfGermanAndSpecialCharacters) {
     EXPECT_EQ(Utf8ZuCp1252("日"), "?");
 }
 
+TEST(Zeichensatz, MarkedPathKeepsItsOwnBytesWhileTheTextAroundIsConverted) {
+    struct { std::string text, angezeigt; } faelle[] = {
+        {"Datei " + PfadImText("/home/M\xC3\xBCller/\xD0\xAE\xD0\xB3/x.wtr") + " kann nicht ge\xF6" "ffnet werden",
+         "Datei /home/Müller/Юг/x.wtr kann nicht geöffnet werden"},
+        // bytes that are no UTF-8, an ESC and the marks themselves inside the path
+        {PfadImText("/a\xFC\x1B{b\x1B}\x1B") + "\xFC", "/a\xFC\x1B{b\x1B}\x1B" "ü"},
+        {"\xFC" + PfadImText("") + PfadImText("\xE2\x82\xAC"), "ü€"},
+        // marks that do not close are text
+        {"a\x1B{b\xFC", "a\x1B{bü"},
+        {"a\x1B{b\x1Bx\xFC" + PfadImText("\xD0\xAE"), "a\x1B{b\x1Bxü\xD0\xAE"},
+        {"\x1B}\x1B\xFC", "\x1B}\x1Bü"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Cp1252ZuUtf8(f.text), f.angezeigt) << f.angezeigt;
+}
+
 TEST(Format, PlaceholdersInOrder) {
     EXPECT_EQ(Format("Datei %s hat %d Bytes (%%)", {std::string("a.dat"), 12LL}), "Datei a.dat hat 12 Bytes (%)");
     EXPECT_EQ(Format("[%5d][%-4s]", {42LL, std::string("ab")}), "[   42][ab  ]");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Dateien.h"
@@ -207,4 +208,33 @@ TEST_F(Cache, UnerstellbareDateiMeldetDenPfad) {
     } catch (const plattform::Ausnahme& e) {
         EXPECT_EQ(std::string(e.what()), plattform::TextDateiErstellen(pfad));
     }
+}
+
+TEST_F(Cache, DateiDieNichtGeoeffnetWerdenKannWirdNichtErsetzt) {
+    ASSERT_EQ(::mkfifo(pfad_.c_str(), 0644), 0);  // an open for reading would wait on it
+    EXPECT_THROW(MeldungCacheLaden(pfad_), plattform::EDateiOeffnenFehler);
+    EXPECT_TRUE(AlleNull(&Meldung, sizeof Meldung));
+    Meldung.Wetterwart.Setzen("Erika");
+    EXPECT_THROW(MeldungCacheSchreiben(pfad_), plattform::EDateiErstellenFehler);
+    EXPECT_TRUE(fs::is_fifo(pfad_));
+    // once the name is free again, the store writes the report of the run
+    fs::remove(pfad_);
+    MeldungCacheSchreiben(pfad_);
+    EXPECT_EQ(Bild(Inhalt()).Meldungsdaten.Wetterwart.Text(), "Erika");
+}
+
+TEST_F(Cache, VerknuepfteDateiBleibtVerknuepfungUndIhrZielBekommtDenAltenPasswortplatzNichtWieder) {
+    MeldungVorgaben();
+    Meldung.Passwort.Setzen("geheim");
+    std::memcpy(&MeldungCacheBild.Meldungsdaten, &Meldung, sizeof Meldung);
+    fs::create_directory(ordner_ / "echt");
+    const std::string ziel = (ordner_ / "echt" / "cache.dat").string();
+    plattform::SchreibBlock(ziel, &MeldungCacheBild, sizeof MeldungCacheBild);  // an old file with a password
+    fs::create_symlink("echt/cache.dat", pfad_);
+    MeldungCacheLaden(pfad_);
+    EXPECT_EQ(Meldung.Passwort.Text(), "geheim");
+    MeldungCacheSchreiben(pfad_);
+    EXPECT_TRUE(fs::is_symlink(pfad_));
+    const TMeldungCache b = Bild(plattform::LiesDatei(ziel));
+    EXPECT_TRUE(AlleNull(&b.Meldungsdaten.Passwort, sizeof b.Meldungsdaten.Passwort));
 }
