@@ -42,6 +42,8 @@ public:
     void PrognoseAssistentZeigen();
     void BiowetterAssistentZeigen();
     void KaltmereAssistentZeigen();
+    // True while a wizard library is called (the window takes no input then).
+    bool AssistentLaeuft() const { return assistentLaeuft_; }
 
     // Picture menu.
     void PaintBox1Paint();
@@ -104,6 +106,8 @@ private:
     void Kopiere(QImage& ziel, int zx, int zy, const QImage& quelle, int qx, int qy, int b, int h);
 
     bool gezeigt_ = false;
+    // A wizard runs: the window is disabled and starts no second one.
+    bool assistentLaeuft_ = false;
     bool imMalen_ = false;
 };
 
