@@ -67,7 +67,7 @@ TEST_F(LauncherTest, ArchiveItemDuringASlowExchangeOpensNoSecondWizard) {
     QApplication::processEvents();
 
     std::set<QWidget*> assistenten;
-    bool launcherGesperrt = false, zweiterKlick = false, nochOffen = false;
+    bool launcherGesperrt = false, launcherOffen = false, zweiterKlick = false, nochOffen = false;
     int assistentenWaehrend = -1;
     // 1. The wizard is up: tick the rules and press "Jetzt melden!".
     Sobald([] { return Fenster("Form1") != nullptr && QApplication::activeModalWidget() == Fenster("Form1"); }, [&] {
@@ -94,6 +94,8 @@ TEST_F(LauncherTest, ArchiveItemDuringASlowExchangeOpensNoSecondWizard) {
                        if (w2) w2->close();
                        nochOffen = Fenster("Form1") != nullptr;
                        launcherGesperrt = !f->isEnabled();
+                       f->close();  // the launcher's close box: it waits for the wizard too
+                       launcherOffen = f->isVisible();
                        QTest::mouseClick(f->PaintBox1, Qt::LeftButton, {}, QPoint(340, 20));
                        f->PaintBox1MouseDown(Qt::LeftButton, 340, 20);  // as the handler would, if reached
                        f->PaintBox1MouseUp(Qt::LeftButton, 340, 20);
@@ -113,6 +115,8 @@ TEST_F(LauncherTest, ArchiveItemDuringASlowExchangeOpensNoSecondWizard) {
     EXPECT_TRUE(zweiterKlick);
     EXPECT_TRUE(nochOffen);  // the close box waited for the exchange
     EXPECT_TRUE(launcherGesperrt);
+    EXPECT_TRUE(launcherOffen);
+    EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(assistentenWaehrend, 1);
     EXPECT_EQ(assistenten.size(), 1u);
     EXPECT_EQ(Lies(dir + "WetterMeldungen.wmd"), [&] {
