@@ -422,6 +422,8 @@ void TForm1::ZeichneSymbol() {
 }
 
 void TForm1::Auswahl() {
+    // While a wizard runs the picture menu does nothing.
+    if (assistentLaeuft_) return;
     bool ergebnis = true;
     switch (MausLosgelassen) {
         case 1: ergebnis = ErstellAssistentZeigen(); break;

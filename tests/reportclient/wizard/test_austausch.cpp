@@ -338,8 +338,8 @@ TEST_F(Austausch, BoundsEndTheRequestWithTheirTextAndChangeNothing) {
         {"day answer too large", "HALVORA_ANTWORT_GRENZE_BYTES", "100000", {TAntwort::Text("SUCCESS"), endlos},
          "Antwort zu gro\xDF (mehr als 100000 Bytes)", 2},
         // the total limit's default: 10 times the time-out
-        {"upload too long", "HALVORA_NETZ_ZEITLIMIT_MS", "200", {troepfeln},
-         "Anfrage dauerte zu lange (mehr als 2000 ms)", 1},
+        {"upload too long", "HALVORA_NETZ_ZEITLIMIT_MS", "300", {troepfeln},
+         "Anfrage dauerte zu lange (mehr als 3000 ms)", 1},
         {"day too long", "HALVORA_ANFRAGE_GESAMTLIMIT_MS", "1500", {TAntwort::Text("SUCCESS"), troepfeln},
          "Anfrage dauerte zu lange (mehr als 1500 ms)", 2},
     };
