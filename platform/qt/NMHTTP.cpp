@@ -284,7 +284,14 @@ QList<QHostAddress> LoeseAuf(const std::string& host, int limitMs, TAnfrageUhr& 
         info = i;
         fertig = true;
     });
-    if (!Warte([&] { return fertig; }, -1, 0, limitMs, uhr)) {
+    bool beantwortet = false;
+    try {
+        beantwortet = Warte([&] { return fertig; }, -1, 0, limitMs, uhr);
+    } catch (...) {
+        QHostInfo::abortHostLookup(id);
+        throw;
+    }
+    if (!beantwortet) {
         QHostInfo::abortHostLookup(id);
         WirfZeitueberschreitung();
     }
