@@ -44,6 +44,15 @@ long long LaengeAus(std::string_view wert) {
 
 }  // namespace
 
+bool TAntwortPuffer::Anhaengen(const char* daten, std::size_t n) {
+    if (ueber_ || static_cast<unsigned long long>(n) > static_cast<unsigned long long>(grenze_) - text_.size()) {
+        ueber_ = true;
+        return false;
+    }
+    text_.append(daten, n);
+    return true;
+}
+
 THttpAntwort ZerlegeAntwort(std::string_view roh) {
     THttpAntwort a;
     const std::size_t crlf = roh.find("\r\n\r\n");

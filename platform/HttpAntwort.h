@@ -24,6 +24,25 @@ struct THttpAntwort {
     }
 };
 
+// The bytes of an answer as they arrive, up to a size limit: once the answer
+// would grow beyond it, nothing more is taken and the answer is over the limit.
+class TAntwortPuffer {
+public:
+    explicit TAntwortPuffer(long long grenzeBytes) : grenze_(grenzeBytes < 0 ? 0 : grenzeBytes) {}
+    // Appends the bytes; false (and nothing appended) when the answer would
+    // then be larger than the limit.
+    bool Anhaengen(const char* daten, std::size_t n);
+    bool UeberGrenze() const { return ueber_; }
+    long long Grenze() const { return grenze_; }
+    const std::string& Text() const { return text_; }
+    std::string Nimm() { return std::move(text_); }
+
+private:
+    long long grenze_;
+    bool ueber_ = false;
+    std::string text_;
+};
+
 // Splits the bytes received. The header ends at the first CR LF CR LF or
 // LF LF, whichever comes first; without either, everything is header.
 THttpAntwort ZerlegeAntwort(std::string_view roh);

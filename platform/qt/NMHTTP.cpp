@@ -155,8 +155,10 @@ struct TAnfrageUhr {
         if (std::chrono::duration_cast<std::chrono::milliseconds>(gezaehlt).count() >= gesamtMs)
             throw ENetzFehler(GesamtlimitText(gesamtMs), 0);
     }
-    void PruefeGroesse(std::size_t bytes) const {
-        if (static_cast<long long>(bytes) > grenzeBytes) throw ENetzFehler(GroessenlimitText(grenzeBytes), 0);
+    // Appends received bytes to the answer; the size-limit error when it
+    // would grow beyond the limit.
+    static void Nimm(TAntwortPuffer& antwort, const char* daten, std::size_t n) {
+        if (!antwort.Anhaengen(daten, n)) throw ENetzFehler(GroessenlimitText(antwort.Grenze()), 0);
     }
 };
 
@@ -377,13 +379,12 @@ std::string UebertrageOffen(const QList<QHostAddress>& ziele, quint16 port, cons
         }
     }
 
-    std::string antwort;
+    TAntwortPuffer antwort(uhr.grenzeBytes);
     char puffer[16384];
     for (;;) {
         const ssize_t n = ::recv(s.fd, puffer, sizeof puffer, 0);
         if (n > 0) {
-            antwort.append(puffer, static_cast<std::size_t>(n));
-            uhr.PruefeGroesse(antwort.size());
+            TAnfrageUhr::Nimm(antwort, puffer, static_cast<std::size_t>(n));
             uhr.Weiter();
             uhr.Pruefe();
         } else if (n == 0) {
@@ -394,7 +395,7 @@ std::string UebertrageOffen(const QList<QHostAddress>& ziele, quint16 port, cons
             WirfSocketFehler(WsaNummer(errno));
         }
     }
-    return antwort;
+    return antwort.Nimm();
 }
 
 int QtWsaNummer(QAbstractSocket::SocketError e) {
@@ -420,6 +421,8 @@ std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const 
         if (!fehler) fehlerArt = e;
         fehler = true;
     });
+    // Bytes wait in the socket, not in memory, until they are taken.
+    s.setReadBufferSize(256 * 1024);
     const QHostAddress ziel = ziele.first();
     s.connectToHostEncrypted(ziel.toString(), port, QString::fromStdString(host));
     if (!Warte([&] { return fehler || s.isEncrypted(); }, -1, 0, limitMs, uhr)) WirfZeitueberschreitung();
@@ -430,11 +433,10 @@ std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const 
     remoteIP = AlsText(ziel);
 
     s.write(anfrage.data(), static_cast<qint64>(anfrage.size()));
-    std::string antwort;
+    TAntwortPuffer antwort(uhr.grenzeBytes);
     auto lies = [&] {
         const QByteArray b = s.readAll();
-        antwort.append(b.constData(), static_cast<std::size_t>(b.size()));
-        uhr.PruefeGroesse(antwort.size());
+        TAnfrageUhr::Nimm(antwort, b.constData(), static_cast<std::size_t>(b.size()));
     };
     for (;;) {
         const bool zu = s.state() == QAbstractSocket::UnconnectedState;
@@ -445,7 +447,7 @@ std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const 
                    -1, 0, limitMs, uhr))
             WirfZeitueberschreitung();
     }
-    return antwort;
+    return antwort.Nimm();
 }
 
 std::vector<std::string> SammleSocketInfo() {

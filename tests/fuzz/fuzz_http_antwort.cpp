@@ -1,5 +1,6 @@
-// The archive's answers are outside input: the split into status line,
-// header and body, and the rules that make a day's answer whole.
+// The archive's answers are outside input: taken up to the size limit as
+// they arrive, then split into status line, header and body, with the rules
+// that make a day's answer whole.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,7 +14,21 @@ void Pruefe(bool bedingung) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string_view roh(reinterpret_cast<const char*>(daten), groesse);
+    if (groesse < 2) return 0;
+    // The first two bytes choose the size limit and the size of the pieces
+    // in which the answer arrives.
+    const long long grenze = daten[0] * 4;
+    const std::size_t stueck = 1 + daten[1] % 64;
+    const std::string_view roh(reinterpret_cast<const char*>(daten + 2), groesse - 2);
+    plattform::TAntwortPuffer puffer(grenze);
+    bool angenommen = true;
+    for (std::size_t i = 0; i < roh.size() && angenommen; i += stueck)
+        angenommen = puffer.Anhaengen(roh.data() + i, roh.substr(i, stueck).size());
+    Pruefe(static_cast<long long>(puffer.Text().size()) <= grenze);
+    Pruefe(puffer.UeberGrenze() == (static_cast<long long>(roh.size()) > grenze));
+    Pruefe(roh.substr(0, puffer.Text().size()) == puffer.Text());
+    if (puffer.UeberGrenze()) return 0;
+
     const plattform::THttpAntwort a = plattform::ZerlegeAntwort(roh);
     // Header and body are the answer's own bytes, the empty line between them.
     Pruefe(roh.substr(0, a.Header.size()) == a.Header);

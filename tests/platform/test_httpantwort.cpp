@@ -49,3 +49,18 @@ TEST(HttpAntwort, StatusHeaderBodyAndWhetherTheAnswerIsWhole) {
         EXPECT_EQ(a.Vollstaendig(), f.vollstaendig);
     }
 }
+
+TEST(HttpAntwort, TheBufferTakesAnAnswerUpToItsLimit) {
+    plattform::TAntwortPuffer p(10);
+    EXPECT_TRUE(p.Anhaengen("HTTP/", 5));
+    EXPECT_TRUE(p.Anhaengen("1.0 ", 4));
+    EXPECT_TRUE(p.Anhaengen("2", 1));  // exactly the limit
+    EXPECT_FALSE(p.UeberGrenze());
+    EXPECT_FALSE(p.Anhaengen("0", 1));
+    EXPECT_TRUE(p.UeberGrenze());
+    EXPECT_FALSE(p.Anhaengen("", 0));  // over is over
+    EXPECT_EQ(p.Text(), "HTTP/1.0 2");
+    plattform::TAntwortPuffer leer(0);
+    EXPECT_TRUE(leer.Anhaengen("", 0));
+    EXPECT_FALSE(leer.Anhaengen("x", 1));
+}
