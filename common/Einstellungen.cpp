@@ -32,4 +32,26 @@ int NetzZeitlimitMs() {
     return static_cast<int>(v);
 }
 
+namespace {
+// A positive whole number of the variable, at most `hoechstens`; 0 when the
+// variable is unset or holds no such number.
+long long Positiv(const char* variable, long long hoechstens) {
+    const std::string s = Wert(variable, "");
+    char* ende = nullptr;
+    const long long v = std::strtoll(s.c_str(), &ende, 10);
+    if (s.empty() || *ende != '\0' || v <= 0 || v > hoechstens) return 0;
+    return v;
+}
+}  // namespace
+
+long long AntwortGrenzeBytes() {
+    const long long v = Positiv("HALVORA_ANTWORT_GRENZE_BYTES", 1LL << 40);
+    return v > 0 ? v : 64LL * 1024 * 1024;
+}
+
+long long AnfrageGesamtlimitMs(int zeitlimitMs) {
+    const long long v = Positiv("HALVORA_ANFRAGE_GESAMTLIMIT_MS", 24LL * 3600000);
+    return v > 0 ? v : 10LL * (zeitlimitMs > 0 ? zeitlimitMs : NetzZeitlimitMs());
+}
+
 }  // namespace einstellungen

@@ -206,6 +206,11 @@ void TForm1::WetterlageCache(std::uint8_t modus) {
 void TForm1::FormClose() { plattform::Anwendung().Behandle([this] { WetterlageCache(2); }); }
 
 void TForm1::closeEvent(QCloseEvent* e) {
+    // A running wizard owns the thread's input: the window stays until it returns.
+    if (assistentLaeuft_) {
+        e->ignore();
+        return;
+    }
     FormClose();
     e->accept();
     // Closing the main window ends the program, also while the help viewer is open.
@@ -266,6 +271,20 @@ bool TForm1::Button5Click() {
 
 void TForm1::RufeAssistent(const char* datei, const char* einsprung,
                            const std::function<void(void*)>& aufruf) {
+    // The wizards wait with the events flowing: no second call while one runs,
+    // and the window takes no input until it has returned.
+    if (assistentLaeuft_) return;
+    assistentLaeuft_ = true;
+    const bool warAktiv = isEnabled();
+    setEnabled(false);
+    struct TNachher {
+        TForm1* f;
+        bool aktiv;
+        ~TNachher() {
+            f->assistentLaeuft_ = false;
+            f->setEnabled(aktiv);
+        }
+    } nachher{this, warAktiv};
     plattform::TSanduhr sanduhr;
     const std::string pfad = ProgrammPfad + datei;
     if (!plattform::DateiExistiert(pfad)) Meldung("Kann " + plattform::PfadImText(pfad) + " nicht finden!");
@@ -400,6 +419,8 @@ void TForm1::ZeichneSymbol() {
 }
 
 void TForm1::Auswahl() {
+    // While a wizard runs the picture menu does nothing.
+    if (assistentLaeuft_) return;
     bool ergebnis = true;
     switch (MausLosgelassen) {
         case 1: ergebnis = ErstellAssistentZeigen(); break;

@@ -43,6 +43,8 @@ public:
     void PrognoseAssistentZeigen();
     void BiowetterAssistentZeigen();
     void KaltmereAssistentZeigen();
+    // True while a wizard library is called (the window takes no input then).
+    bool AssistentLaeuft() const { return assistentLaeuft_; }
 
     // Picture menu.
     void PaintBox1Paint();
@@ -107,6 +109,8 @@ private:
 
     bool gezeigt_ = false;
     std::string cacheGesperrt_;  // the cache, when it existed but could not be opened
+    // A wizard runs: the window is disabled and starts no second one.
+    bool assistentLaeuft_ = false;
     bool imMalen_ = false;
 };
 

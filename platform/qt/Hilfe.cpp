@@ -13,32 +13,12 @@
 
 #include "Dateien.h"
 #include "Fehler.h"
+#include "Hilfethemen.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
 
 namespace plattform {
 namespace {
-
-const QRegularExpression& AnkerMuster() {
-    static const QRegularExpression muster(
-        R"re(<a\s+name\s*=\s*"([^"]*)"[^>]*>\s*</a>)re", QRegularExpression::CaseInsensitiveOption);
-    return muster;
-}
-
-struct TThema {
-    QString id;
-    qsizetype anfang;  // offset of the anchor
-};
-
-QList<TThema> Themen(const QString& html) {
-    QList<TThema> liste;
-    auto it = AnkerMuster().globalMatch(html);
-    while (it.hasNext()) {
-        auto m = it.next();
-        liste.append({m.captured(1), m.capturedStart(0)});
-    }
-    return liste;
-}
 
 class THilfeFenster : public QWidget {
 public:
@@ -62,7 +42,7 @@ public:
         zurueck_->setEnabled(false);
 
         connect(inhalt, &QPushButton::clicked, this, [this] {
-            if (!themen_.isEmpty()) Zeige(themen_.first().id, true);
+            if (!themen_.empty()) Zeige(QString::fromUtf8(themen_.front().Id), true);
         });
         connect(zurueck_, &QPushButton::clicked, this, [this] {
             if (verlauf_.isEmpty()) return;
@@ -89,14 +69,16 @@ public:
             inhalt = LiesDatei(pfad);  // only a regular file, never waiting on a FIFO
         } catch (const Ausnahme&) {
             html_.clear();
+            roh_.clear();
             themen_.clear();
             browser_->setHtml("<p>Die Hilfedatei <b>" + datei.toHtmlEscaped() +
                               "</b> wurde nicht gefunden.</p>");
             return;
         }
-        html_ = QString::fromStdString(inhalt);
-        themen_ = Themen(html_);
-        kopf_ = html_.left(themen_.isEmpty() ? 0 : themen_.first().anfang);
+        roh_ = std::move(inhalt);
+        html_ = QString::fromStdString(roh_);
+        themen_ = Hilfethemen(roh_);
+        kopf_ = QString::fromUtf8(roh_.substr(0, themen_.empty() ? 0 : themen_.front().Anfang));
         datei_ = datei;
         static const QRegularExpression titelMuster("<title>(.*)</title>",
                                                     QRegularExpression::CaseInsensitiveOption |
@@ -112,15 +94,13 @@ public:
 
 private:
     void Zeige(const QString& id, bool merken) {
-        for (qsizetype i = 0; i < themen_.size(); ++i) {
-            if (themen_[i].id.compare(id, Qt::CaseInsensitive) != 0) continue;
-            qsizetype ende = i + 1 < themen_.size() ? themen_[i + 1].anfang : html_.size();
-            QString teil = html_.mid(themen_[i].anfang, ende - themen_[i].anfang);
-            qsizetype body = teil.indexOf("</body>", 0, Qt::CaseInsensitive);
-            if (body >= 0) teil.truncate(body);
+        const long i = HilfethemaIndex(themen_, VonQ(id));
+        if (i >= 0) {
+            const std::string_view teil = HilfethemaText(roh_, themen_, static_cast<std::size_t>(i));
             if (merken && !aktuell_.isEmpty()) verlauf_.append(aktuell_);
-            aktuell_ = themen_[i].id;
-            browser_->setHtml(kopf_ + teil + "</body></html>");
+            aktuell_ = QString::fromUtf8(themen_[static_cast<std::size_t>(i)].Id);
+            browser_->setHtml(kopf_ + QString::fromUtf8(teil.data(), static_cast<qsizetype>(teil.size())) +
+                              "</body></html>");
             zurueck_->setEnabled(!verlauf_.isEmpty());
             return;
         }
@@ -135,7 +115,8 @@ private:
     QTextBrowser* browser_ = nullptr;
     QPushButton* zurueck_ = nullptr;
     QString datei_, html_, kopf_, aktuell_;
-    QList<TThema> themen_;
+    std::string roh_;  // the file's bytes, in which the topics lie
+    std::vector<THilfethema> themen_;
     QStringList verlauf_;
 };
 
@@ -165,7 +146,7 @@ std::string HilfeViewerText() { return Viewer ? VonQ(Viewer->Text()) : std::stri
 
 std::vector<std::string> HilfeThemen(const std::string& html) {
     std::vector<std::string> ids;
-    for (const TThema& t : Themen(QString::fromStdString(html))) ids.push_back(VonQ(t.id));
+    for (const THilfethema& t : Hilfethemen(html)) ids.push_back(t.Id);
     return ids;
 }
 

@@ -27,6 +27,7 @@
 
 #include "Dateien.h"
 #include "Einstellungen.h"
+#include "HttpAntwort.h"
 
 namespace plattform {
 
@@ -128,31 +129,93 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Waits until `fertig()` holds, at most `limitMs`; keeps the thread's events
-// flowing in steps of about 2 ms. With `fd` >= 0 the wait is for `ereignisse`
-// on that socket (poll) instead. False when the limit passed first.
-bool Warte(const std::function<bool()>& fertig, int fd, short ereignisse, int limitMs) {
+// An event step that takes longer than this was a nested event loop (a
+// modal window or message box opened meanwhile): no time to count, since
+// nothing could be read while it ran.
+constexpr auto Verschachtelt = std::chrono::milliseconds(100);
+
+// The clock of one request: the time in which we were able to read, from
+// the name lookup to the last byte, against the total limit; and the size
+// limit of the answer.
+struct TAnfrageUhr {
+    long long gesamtMs;
+    long long grenzeBytes;
+    Uhr::duration gezaehlt{};
+    Uhr::time_point marke = Uhr::now();
+
+    // Counts the time since the last mark.
+    void Weiter() {
+        const Uhr::time_point jetzt = Uhr::now();
+        gezaehlt += jetzt - marke;
+        marke = jetzt;
+    }
+    // The time since the last mark does not count.
+    void Ueberspringe() { marke = Uhr::now(); }
+    void Pruefe() const {
+        if (std::chrono::duration_cast<std::chrono::milliseconds>(gezaehlt).count() >= gesamtMs)
+            throw ENetzFehler(GesamtlimitText(gesamtMs), 0);
+    }
+    // Appends received bytes to the answer; the size-limit error when it
+    // would grow beyond the limit.
+    static void Nimm(TAntwortPuffer& antwort, const char* daten, std::size_t n) {
+        if (!antwort.Anhaengen(daten, n)) throw ENetzFehler(GroessenlimitText(antwort.Grenze()), 0);
+    }
+};
+
+// Waits until `fertig()` holds; keeps the thread's events flowing in steps of
+// about 2 ms. With `fd` >= 0 the wait is for `ereignisse` on that socket
+// (poll) instead. False when `limitMs` of silence passed first; the silence
+// counts only time in which we could have read, and after every event step
+// the socket (or `fertig`) is looked at again before the limit is judged.
+// Raises the total-limit error when the request's time is up.
+bool Warte(const std::function<bool()>& fertig, int fd, short ereignisse, int limitMs, TAnfrageUhr& uhr) {
     QCoreApplication* app = QCoreApplication::instance();
     QTimer takt;  // wakes the event loop, so the step never blocks longer
     if (app && fd < 0) takt.start(2);
-    const Uhr::time_point ende = Uhr::now() + std::chrono::milliseconds(limitMs);
+    const auto limit = std::chrono::milliseconds(limitMs);
+    Uhr::duration still{};
     for (;;) {
+        const Uhr::time_point t0 = Uhr::now();
         if (fd >= 0) {
             pollfd p{fd, ereignisse, 0};
             const int r = ::poll(&p, 1, 2);
+            still += Uhr::now() - t0;
+            uhr.Weiter();
             if (r > 0 || (r < 0 && errno != EINTR)) return true;  // the caller sees an error itself
-            if (app) QCoreApplication::processEvents(QEventLoop::AllEvents);
-        } else {
-            if (fertig()) return true;
-            if (app)
-                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            if (fertig()) return true;
+        } else if (fertig()) {
+            uhr.Weiter();
+            return true;
         }
-        if (Uhr::now() >= ende) return false;
+        uhr.Weiter();
+        uhr.Pruefe();
+        if (still >= limit) return false;
+        const Uhr::time_point t1 = Uhr::now();
+        if (app)
+            QCoreApplication::processEvents(fd >= 0 ? QEventLoop::AllEvents
+                                                    : QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        else if (fd < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const Uhr::duration d = Uhr::now() - t1;
+        if (d < Verschachtelt) {
+            still += d;
+            uhr.Weiter();
+        } else {
+            uhr.Ueberspringe();
+        }
     }
 }
+
+}  // namespace
+
+std::string GesamtlimitText(long long ms) {
+    return "Anfrage dauerte zu lange (mehr als " + std::to_string(ms) + " ms)";
+}
+
+std::string GroessenlimitText(long long bytes) {
+    return "Antwort zu gro\xDF (mehr als " + std::to_string(bytes) + " Bytes)";
+}
+
+namespace {
 
 struct TAdresse {
     bool tls = false;
@@ -213,7 +276,7 @@ TAdresse ZerlegeAdresse(const std::string& adresse) {
 }
 
 // The addresses of `host`, IPv4 first.
-QList<QHostAddress> LoeseAuf(const std::string& host, int limitMs) {
+QList<QHostAddress> LoeseAuf(const std::string& host, int limitMs, TAnfrageUhr& uhr) {
     QHostAddress literal;
     if (literal.setAddress(QString::fromStdString(host))) return {literal};
     bool fertig = false;
@@ -223,7 +286,14 @@ QList<QHostAddress> LoeseAuf(const std::string& host, int limitMs) {
         info = i;
         fertig = true;
     });
-    if (!Warte([&] { return fertig; }, -1, 0, limitMs)) {
+    bool beantwortet = false;
+    try {
+        beantwortet = Warte([&] { return fertig; }, -1, 0, limitMs, uhr);
+    } catch (...) {
+        QHostInfo::abortHostLookup(id);
+        throw;
+    }
+    if (!beantwortet) {
         QHostInfo::abortHostLookup(id);
         WirfZeitueberschreitung();
     }
@@ -251,7 +321,7 @@ struct TSocket {
 // Plain http on a non-blocking socket: connect, send everything, read until
 // the peer closes.
 std::string UebertrageOffen(const QList<QHostAddress>& ziele, quint16 port, const std::string& anfrage,
-                            int limitMs, std::string& remoteIP) {
+                            int limitMs, TAnfrageUhr& uhr, std::string& remoteIP) {
     TSocket s;
     bool zeitAus = false;
     for (const QHostAddress& ziel : ziele) {
@@ -279,7 +349,7 @@ std::string UebertrageOffen(const QList<QHostAddress>& ziele, quint16 port, cons
         int r = ::connect(versuch.fd, reinterpret_cast<sockaddr*>(&sa), laenge);
         if (r < 0 && errno != EINPROGRESS && errno != EINTR) continue;
         if (r < 0) {
-            if (!Warte({}, versuch.fd, POLLOUT, limitMs)) {
+            if (!Warte({}, versuch.fd, POLLOUT, limitMs, uhr)) {
                 zeitAus = true;
                 continue;
             }
@@ -303,27 +373,29 @@ std::string UebertrageOffen(const QList<QHostAddress>& ziele, quint16 port, cons
         if (n >= 0) {
             gesendet += static_cast<std::size_t>(n);
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!Warte({}, s.fd, POLLOUT, limitMs)) WirfZeitueberschreitung();
+            if (!Warte({}, s.fd, POLLOUT, limitMs, uhr)) WirfZeitueberschreitung();
         } else if (errno != EINTR) {
             WirfSocketFehler(WsaNummer(errno));
         }
     }
 
-    std::string antwort;
+    TAntwortPuffer antwort(uhr.grenzeBytes);
     char puffer[16384];
     for (;;) {
         const ssize_t n = ::recv(s.fd, puffer, sizeof puffer, 0);
         if (n > 0) {
-            antwort.append(puffer, static_cast<std::size_t>(n));
+            TAnfrageUhr::Nimm(antwort, puffer, static_cast<std::size_t>(n));
+            uhr.Weiter();
+            uhr.Pruefe();
         } else if (n == 0) {
             break;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!Warte({}, s.fd, POLLIN, limitMs)) WirfZeitueberschreitung();
+            if (!Warte({}, s.fd, POLLIN, limitMs, uhr)) WirfZeitueberschreitung();
         } else if (errno != EINTR) {
             WirfSocketFehler(WsaNummer(errno));
         }
     }
-    return antwort;
+    return antwort.Nimm();
 }
 
 int QtWsaNummer(QAbstractSocket::SocketError e) {
@@ -339,7 +411,7 @@ int QtWsaNummer(QAbstractSocket::SocketError e) {
 
 // https on QSslSocket: the peer's certificate must be valid for `host`.
 std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const std::string& host,
-                          const std::string& anfrage, int limitMs, std::string& remoteIP) {
+                          const std::string& anfrage, int limitMs, TAnfrageUhr& uhr, std::string& remoteIP) {
     if (!QSslSocket::supportsSsl()) WirfVerbindungsfehler();
     QSslSocket s;
     bool fehler = false;
@@ -349,9 +421,11 @@ std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const 
         if (!fehler) fehlerArt = e;
         fehler = true;
     });
+    // Bytes wait in the socket, not in memory, until they are taken.
+    s.setReadBufferSize(256 * 1024);
     const QHostAddress ziel = ziele.first();
     s.connectToHostEncrypted(ziel.toString(), port, QString::fromStdString(host));
-    if (!Warte([&] { return fehler || s.isEncrypted(); }, -1, 0, limitMs)) WirfZeitueberschreitung();
+    if (!Warte([&] { return fehler || s.isEncrypted(); }, -1, 0, limitMs, uhr)) WirfZeitueberschreitung();
     if (!s.isEncrypted()) {
         if (fehlerArt == QAbstractSocket::SocketTimeoutError) WirfZeitueberschreitung();
         WirfVerbindungsfehler();
@@ -359,10 +433,10 @@ std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const 
     remoteIP = AlsText(ziel);
 
     s.write(anfrage.data(), static_cast<qint64>(anfrage.size()));
-    std::string antwort;
+    TAntwortPuffer antwort(uhr.grenzeBytes);
     auto lies = [&] {
         const QByteArray b = s.readAll();
-        antwort.append(b.constData(), static_cast<std::size_t>(b.size()));
+        TAnfrageUhr::Nimm(antwort, b.constData(), static_cast<std::size_t>(b.size()));
     };
     for (;;) {
         const bool zu = s.state() == QAbstractSocket::UnconnectedState;
@@ -370,10 +444,10 @@ std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const 
         if (fehler) WirfSocketFehler(QtWsaNummer(fehlerArt));
         if (zu) break;
         if (!Warte([&] { return fehler || s.bytesAvailable() > 0 || s.state() == QAbstractSocket::UnconnectedState; },
-                   -1, 0, limitMs))
+                   -1, 0, limitMs, uhr))
             WirfZeitueberschreitung();
     }
-    return antwort;
+    return antwort.Nimm();
 }
 
 std::vector<std::string> SammleSocketInfo() {
@@ -411,7 +485,8 @@ int TNMHTTP::Zeitlimit() const { return TimeOut > 0 ? TimeOut : einstellungen::N
 std::string TNMHTTP::LocalIP() {
     try {
         const QString name = QHostInfo::localHostName();
-        for (const QHostAddress& a : LoeseAuf(name.toStdString(), Zeitlimit()))
+        TAnfrageUhr uhr{einstellungen::AnfrageGesamtlimitMs(Zeitlimit()), einstellungen::AntwortGrenzeBytes()};
+        for (const QHostAddress& a : LoeseAuf(name.toStdString(), Zeitlimit(), uhr))
             if (a.protocol() == QAbstractSocket::IPv4Protocol) return AlsText(a);
     } catch (const ENetzFehler&) {
     }
@@ -442,34 +517,18 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     Body.clear();
     Header.clear();
     Status = 0;
+    Vollstaendig = false;
     const int limit = Zeitlimit();
-    const QList<QHostAddress> ziele = LoeseAuf(a.host, limit);
-    const std::string antwort = a.tls ? UebertrageTls(ziele, a.port, a.host, anfrage, limit, remoteIP_)
-                                      : UebertrageOffen(ziele, a.port, anfrage, limit, remoteIP_);
+    TAnfrageUhr uhr{einstellungen::AnfrageGesamtlimitMs(limit), einstellungen::AntwortGrenzeBytes()};
+    const QList<QHostAddress> ziele = LoeseAuf(a.host, limit, uhr);
+    const std::string antwort = a.tls ? UebertrageTls(ziele, a.port, a.host, anfrage, limit, uhr, remoteIP_)
+                                      : UebertrageOffen(ziele, a.port, anfrage, limit, uhr, remoteIP_);
 
-    // Status line and header lines up to the first empty line; the body is
-    // every byte after it.
-    const std::size_t crlf = antwort.find("\r\n\r\n");
-    const std::size_t lf = antwort.find("\n\n");
-    std::size_t kopfEnde = std::string::npos, rumpfAnfang = std::string::npos;
-    if (crlf != std::string::npos && (lf == std::string::npos || crlf < lf)) {
-        kopfEnde = crlf;
-        rumpfAnfang = crlf + 4;
-    } else if (lf != std::string::npos) {
-        kopfEnde = lf;
-        rumpfAnfang = lf + 2;
-    }
-    std::string body;
-    if (kopfEnde != std::string::npos) {
-        Header = antwort.substr(0, kopfEnde);
-        body = antwort.substr(rumpfAnfang);
-    } else {
-        Header = antwort;
-    }
-    if (Header.compare(0, 5, "HTTP/") == 0) {
-        const std::size_t blank = Header.find(' ');
-        if (blank != std::string::npos) Status = std::atoi(Header.c_str() + blank + 1);
-    }
+    THttpAntwort teile = ZerlegeAntwort(antwort);
+    Header = std::move(teile.Header);
+    Status = teile.Status;
+    Vollstaendig = teile.Vollstaendig();
+    std::string body = std::move(teile.Body);
     if (InputFileMode) {
         SchreibDatei(zielDatei, body);
         Body = zielDatei;

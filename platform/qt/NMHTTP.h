@@ -1,7 +1,8 @@
 // Our HTTP/1.0 client: one GET or POST per call, one TCP connection per
 // request, the reply body in `Body`. While it waits (name lookup, connection,
 // data) it keeps the thread's events flowing in waits of about 2 ms, so the
-// windows stay drawn and take clicks; every wait ends after `TimeOut` ms.
+// windows stay drawn and take clicks; a wait ends after `TimeOut` ms of
+// silence, a request after its total limit or at its size limit.
 //
 // Plain http runs on non-blocking BSD sockets of our own (so that a reset by
 // the peer is told apart from a normal end); https runs on QSslSocket with
@@ -53,6 +54,11 @@ std::string SocketFehlerText(int nummer);
 // there is none (it then has no description).
 int WsaNummer(int posixFehler);
 
+// The error texts of the two bounds of one request: the whole request took
+// longer than the total limit; the answer grew beyond the size limit.
+std::string GesamtlimitText(long long ms);
+std::string GroessenlimitText(long long bytes);
+
 // Form encoding of POST data: letters and digits stay, a blank becomes "+",
 // every other byte "%" and two upper-case hexadecimal digits.
 std::string FormKodiert(std::string_view daten);
@@ -74,13 +80,21 @@ public:
     // Off: the data of Post is the text to send. On: it names the file whose
     // bytes are sent.
     bool OutputFileMode = false;
-    // Limit of every wait in milliseconds (name lookup, connecting, each wait
-    // for data); 0 or less takes the setting einstellungen::NetzZeitlimitMs().
+    // Limit of the silence in every wait in milliseconds (name lookup,
+    // connecting, waiting for data): only time in which the peer sent nothing
+    // while we could read counts, not the time of a modal window opened
+    // meanwhile. 0 or less takes the setting einstellungen::NetzZeitlimitMs().
+    // Besides, a whole request ends with an error once it has taken longer
+    // than einstellungen::AnfrageGesamtlimitMs() or its answer has grown
+    // beyond einstellungen::AntwortGrenzeBytes().
     int TimeOut;
 
     std::string Body;    // the reply body of the last request
     std::string Header;  // status line and header lines of the last reply
     int Status = 0;      // status code of the last reply (0 when none could be read)
+    // The last reply was whole: a status line, the end of the header and at
+    // least the body bytes that its Content-Length announced.
+    bool Vollstaendig = false;
 
     // One request each; errors raise ENetzFehler (or a file error in the file
     // modes). A status of 400 or more is no error.

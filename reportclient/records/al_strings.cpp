@@ -34,6 +34,7 @@ constexpr std::array Textbausteine{
     TTextbaustein{652, "Erfolgreiches Senden der Daten...", false},
     TTextbaustein{653, "Download der Wetterlagen f\xFCr %d %s %d... ", false},
     TTextbaustein{654, "Download erfolgreich verlaufen...", false},
+    TTextbaustein{655, "Download fehlgeschlagen: keine g\xFCltige Antwort des Archivs...", false},
     TTextbaustein{656, "IP-Adresse des Remote-Host: %s ", false},
     TTextbaustein{657, "IP-Adresse des lokalen Computers: %s", false},
     TTextbaustein{661, "Danke f\xFCr Ihre Wettermeldung!", false},

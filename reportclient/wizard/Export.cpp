@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QEvent>
 #include <cstdio>
 #include <cstring>
@@ -26,9 +28,14 @@ int Argc = 1;
 char Programmname[] = "kaltmere";
 char* Argv[] = {Programmname, nullptr};
 
+// True while the export runs: its waits keep the events flowing, and a
+// second call from inside them would share the window and the globals.
+bool Laeuft = false;
+
 void Assistent() {
     using kaltmere::Form1;
     plattform::TAnwendung& anwendung = plattform::Anwendung();
+    const QWidgetList vorher = QApplication::topLevelWidgets();
     // The host's busy cursor is the host's: the wizard's windows show their
     // own cursor while it runs, and the host gets its cursors back after.
     QList<QCursor> gastgeberCursor;
@@ -50,6 +57,12 @@ void Assistent() {
     // queued for deletion is deleted now, while the library is loaded.
     plattform::HilfeViewerBeenden();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The library is unloaded after the call: no window of it may outlive it.
+    QList<QPointer<QWidget>> uebrig;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!vorher.contains(w)) uebrig.append(w);
+    for (const QPointer<QWidget>& w : uebrig) delete w.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QCursor& c : gastgeberCursor) QGuiApplication::setOverrideCursor(c);
 }
 
@@ -57,7 +70,11 @@ void Assistent() {
 
 extern "C" __attribute__((visibility("default"))) void Kaltmere(TWetterlage* Lage) {
     try {
-        if (!Lage) return;
+        if (!Lage || Laeuft) return;
+        Laeuft = true;
+        struct TEnde {
+            ~TEnde() { Laeuft = false; }
+        } ende;
         // One block copy; the caller's record is not read again.
         std::memcpy(&kaltmere::Wetterlage, Lage, sizeof(TWetterlage));
 

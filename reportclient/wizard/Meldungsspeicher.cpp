@@ -18,8 +18,14 @@ std::vector<std::string> TeileMeldungen(std::string_view antwort) {
     std::vector<std::string> zeilen;
     std::size_t anfang = 0;
     for (std::size_t ende; (ende = antwort.find(archiv::MeldungsEnde, anfang)) != std::string_view::npos;
-         anfang = ende + 1)
-        zeilen.emplace_back(antwort.substr(anfang, ende - anfang));
+         anfang = ende + 1) {
+        std::string zeile(antwort.substr(anfang, ende - anfang));
+        // A line break or a zero byte inside a report would not come back
+        // from the file as the same line.
+        for (char& c : zeile)
+            if (static_cast<unsigned char>(c) < 32) c = ' ';
+        zeilen.push_back(std::move(zeile));
+    }
     return zeilen;
 }
 

@@ -17,7 +17,9 @@ std::string MeldungsDatei();
 
 // The report lines of a joined answer: every piece followed by "~", in order,
 // kept whole (however long and however many); the text after the last "~" is
-// dropped, two "~" in a row give an empty line.
+// dropped, two "~" in a row give an empty line. Every character below 32
+// inside a line (CR, LF, zero, tab, ...) becomes a blank, so that the lines
+// written to the report file are read back the same.
 std::vector<std::string> TeileMeldungen(std::string_view antwort);
 
 // The lines of a report file: a line ends at CR LF, a lone CR or a lone LF,

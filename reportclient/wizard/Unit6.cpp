@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPalette>
 #include <QProgressBar>
@@ -58,6 +59,14 @@ TForm6::TForm6(QWidget* owner) : QDialog(owner) {
 void TForm6::Button1Click() {
     hide();
     deleteLater();  // released once this click has been handled
+}
+
+void TForm6::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TForm6::Zeile(const std::string& text) {

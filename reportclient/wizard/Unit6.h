@@ -34,6 +34,10 @@ public:
     void LetzteWaehlen();
     // The status lines, in order (Windows-1252).
     std::vector<std::string> Zeilen() const;
+
+protected:
+    // Escape does not close the window: "Schließen" and the close box do.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The status window of the latest exchange; null once it has been released.

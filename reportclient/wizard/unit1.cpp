@@ -40,7 +40,12 @@ TForm1::TForm1(QWidget* owner) : QDialog(owner) {
     plattform::Anwendung().Behandle([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() { plattform::Anwendung().Behandle([this] { FormDestroy(); }); }
+TForm1::~TForm1() {
+    // The page change's event filter looks at this window: it stops before
+    // the window is taken apart.
+    delete TabbedNotebook1->findChild<QObject*>("Seitenwahl", Qt::FindDirectChildrenOnly);
+    plattform::Anwendung().Behandle([this] { FormDestroy(); });
+}
 
 void TForm1::BaueFenster() {
     setObjectName("Form1");
@@ -210,6 +215,15 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::Button1Click() { reject(); }
+
+void TForm1::done(int r) {
+    if (austauschLaeuft_) {
+        schliessenVorgemerkt_ = true;
+        vorgemerktesErgebnis_ = r;
+        return;
+    }
+    QDialog::done(r);
+}
 
 void TForm1::PaintBoxTB1Paint(QWidget* Sender) {
     for (int n = 1; n <= 6; ++n) {

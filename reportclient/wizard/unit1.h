@@ -188,6 +188,10 @@ public:
     TPaintBox* Symbolfeld(int Seitennummer) const;
     QToolButton* Hilfeknopf(int Seitennummer) const;
 
+    // Ends the modal run; while an exchange runs, "Schließen" and the close
+    // box are remembered and carried out once the exchange has returned.
+    void done(int r) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -205,6 +209,8 @@ private:
     void BaueSeite6();
 
     bool austauschLaeuft_ = false;
+    bool schliessenVorgemerkt_ = false;
+    int vorgemerktesErgebnis_ = 0;
     bool gezeigt_ = false;
 };
 

@@ -44,8 +44,19 @@ void TForm1::NetSache() {
     if (austauschLaeuft_) return;
     austauschLaeuft_ = true;
     // The waits keep the events flowing: the user may close the wizard (and
-    // with it the status window) while one of them runs.
+    // with it the status window) while one of them runs. "Schließen" and the
+    // close box are carried out once the exchange has returned.
     QPointer<TForm1> selbst(this);
+    struct TNachAustausch {
+        QPointer<TForm1>& f;
+        ~TNachAustausch() {
+            if (!f) return;
+            f->austauschLaeuft_ = false;
+            if (!f->schliessenVorgemerkt_) return;
+            f->schliessenVorgemerkt_ = false;
+            f->done(f->vorgemerktesErgebnis_);
+        }
+    } nachAustausch{selbst};
     QPointer<TForm6> status = new TForm6(this);
     Form6 = status;
 
@@ -110,6 +121,7 @@ void TForm1::NetSache() {
         // 11., 12. the five days ending today, oldest first
         NMHTTP1.InputFileMode = false;
         std::string antwort;
+        int gueltigeTage = 0;
         TKalenderDatum heute;
         HeuteDatum(heute);
         const double n = DatumZuJulian(heute.Tag, heute.Monat, heute.Jahr) + 0.5;
@@ -125,19 +137,28 @@ void TForm1::NetSache() {
             waehle();
             NMHTTP1.Get(adresse);
             if (!selbst) return;
-            // An error page holds no reports: it would become the start of
-            // the next day's first report line.
-            if (NMHTTP1.Status < 400) antwort += NMHTTP1.Body;
+            // An error page, an answer without a status line or one cut off
+            // before its Content-Length holds no reports: its text would
+            // become the start of the next day's first report line.
+            if (NMHTTP1.Status < 400 && NMHTTP1.Vollstaendig) {
+                antwort += NMHTTP1.Body;
+                ++gueltigeTage;
+            }
         }
 
-        // 13. to 17. store the reports and show them
+        // 13. to 17. store the reports and show them; when no day came
+        // back whole, the reports stay as they were.
         fortschritt(80);
-        text(654);
-        NewWetterMeldungTeilen(antwort);
-        CacheWettermeldungen(2);
-        if (Ansicht == 3) ZeichneLogo();
-        else ZeichneEnd();
-        GetStationenListe();
+        if (gueltigeTage == 0) {
+            text(655);
+        } else {
+            text(654);
+            NewWetterMeldungTeilen(antwort);
+            CacheWettermeldungen(2);
+            if (Ansicht == 3) ZeichneLogo();
+            else ZeichneEnd();
+            GetStationenListe();
+        }
 
         // 18. to 21. the end
         fortschritt(100);

@@ -14,6 +14,7 @@
 
 #include "Anwendung.h"
 #include "Erweitert.h"
+#include "Figurrahmen.h"
 #include "Format.h"
 #include "Gestaltung.h"
 #include "KoordinatenSystem.h"
@@ -225,9 +226,11 @@ void TForm1::ZeichneStation() {
         if (hervorgehoben) {
             pinsel = Ringfuellung;
             stift = Ringrand;
-            raster::Ellipse(Stationsbild, p.X - 8, p.Y - 8, p.X + 8, p.Y + 8, stift, pinsel);
+            const TFigurrahmen ring = FigurUm(p, 8);
+            raster::Ellipse(Stationsbild, ring.l, ring.t, ring.r, ring.b, stift, pinsel);
         }
-        raster::Rechteck(Stationsbild, p.X - 2, p.Y - 2, p.X + 2, p.Y + 2, stift, pinsel);
+        const TFigurrahmen feld = FigurUm(p, 2);
+        raster::Rechteck(Stationsbild, feld.l, feld.t, feld.r, feld.b, stift, pinsel);
     };
     // A list replaced by a shorter one since the last pointer move has no ring.
     if (StationIndex >= 0 && static_cast<std::size_t>(StationIndex) < anzahl)

@@ -44,6 +44,8 @@ namespace {
 class TSeitenWahl : public QObject {
 public:
     explicit TSeitenWahl(TForm1* fenster) : QObject(fenster->TabbedNotebook1), f_(fenster) {
+        // The window deletes the filter by this name before it is destroyed.
+        setObjectName("Seitenwahl");
         f_->TabbedNotebook1->installEventFilter(this);
         f_->TabbedNotebook1->tabBar()->installEventFilter(this);
     }

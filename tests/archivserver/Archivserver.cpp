@@ -28,16 +28,18 @@ std::string StatusText(int status) {
     }
 }
 
-void SendeAlles(int fd, const char* daten, std::size_t n) {
+// False when the client went away.
+bool SendeAlles(int fd, const char* daten, std::size_t n) {
     while (n > 0) {
         const ssize_t r = ::send(fd, daten, n, MSG_NOSIGNAL);
         if (r <= 0) {
             if (r < 0 && errno == EINTR) continue;
-            return;  // the client went away
+            return false;
         }
         daten += r;
         n -= static_cast<std::size_t>(r);
     }
+    return true;
 }
 
 // Reads one request: up to the empty line, then "Content-Length" bytes.
@@ -210,11 +212,24 @@ void TArchivServer::Bediene(int fd) {
         }
         case TAntwort::TArt::Troepfeln:
             for (char c : roh) {
-                if (stopp_) break;
-                SendeAlles(fd, &c, 1);
+                if (stopp_ || !SendeAlles(fd, &c, 1)) break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(a.PauseMs));
             }
             break;
+        case TAntwort::TArt::Roh:
+            SendeAlles(fd, a.Body.data(), a.Body.size());
+            break;
+        case TAntwort::TArt::Endlos: {
+            const std::string kopf = roh.substr(0, roh.size() - a.Body.size());
+            SendeAlles(fd, kopf.data(), kopf.size());
+            const std::string block(16384, 'x');
+            while (!stopp_) {
+                const ssize_t r = ::send(fd, block.data(), block.size(), MSG_NOSIGNAL);
+                if (r < 0 && errno != EINTR) break;  // the client went away
+                if (a.PauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.PauseMs));
+            }
+            break;
+        }
     }
     ::close(fd);
 }

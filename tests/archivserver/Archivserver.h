@@ -23,11 +23,13 @@ struct TAntwort {
         Nie,          // reads the request and never answers (keeps the connection open)
         ResetMitten,  // sends the first half of the reply, then resets the connection
         Troepfeln,    // sends the reply byte by byte with a pause after each byte
+        Roh,          // sends `Body` as it stands (no status line, no header), then closes
+        Endlos,       // status line and header, then body bytes without end until the client goes
     };
     TArt Art = TArt::Normal;
     int Status = 200;
     std::string Body;
-    int PauseMs = 20;  // Troepfeln: pause after each byte
+    int PauseMs = 20;  // Troepfeln: pause after each byte; Endlos: after each block (0: none)
 
     static TAntwort Text(std::string body, int status = 200) {
         TAntwort a;

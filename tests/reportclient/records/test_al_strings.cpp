@@ -34,6 +34,7 @@ const Fall kTexte[] = {
     {652, "Erfolgreiches Senden der Daten...", 33},
     {653, "Download der Wetterlagen f\xFCr %d %s %d... ", 41},
     {654, "Download erfolgreich verlaufen...", 33},
+    {655, "Download fehlgeschlagen: keine g\xFCltige Antwort des Archivs...", 61},
     {656, "IP-Adresse des Remote-Host: %s ", 31},
     {657, "IP-Adresse des lokalen Computers: %s", 36},
     {661, "Danke f\xFCr Ihre Wettermeldung!", 29},

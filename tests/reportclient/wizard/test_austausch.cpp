@@ -6,6 +6,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -283,4 +286,171 @@ TEST_F(Austausch, TheStoreLoadsAndSavesTheReportFile) {
     EXPECT_EQ(kaltmere::MeldungsListe->size(), 4u);
     EXPECT_EQ(kaltmere::AnzeigeIndex, 2);
     EXPECT_EQ(plattform::TSanduhr::Tiefe(), 0);
+}
+
+TEST_F(Austausch, AModalWindowDuringTheWaitIsNoSilenceOfThePeer) {
+    // A slow but steady upload answer; the rules window stays open for
+    // longer than the time-out while it arrives.
+    setenv("HALVORA_NETZ_ZEITLIMIT_MS", "300", 1);
+    TAntwort langsam = TAntwort::Von(TAntwort::TArt::Troepfeln, "SUCCESS");
+    langsam.PauseMs = 15;
+    server.Reihe({langsam});
+    server.SetzeTag("tag=2&monat=1&jahr=2002", TAntwort::Text(Zeile1 + "~"));
+    bool offen = false;
+    QTimer::singleShot(100, [&] {
+        QTimer::singleShot(1200, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                offen = true;
+                w->close();
+            }
+        });
+        form->SpeedButton1Click(form->SpeedButton4);  // "Regeln", modal
+    });
+    form->NetSache();
+    EXPECT_TRUE(offen);
+    EXPECT_TRUE(seam.nachrichten.empty()) << seam.nachrichten.front().text;
+    const Zeilen z = Form6->Zeilen();
+    ASSERT_GE(z.size(), 15u);
+    EXPECT_EQ(z[13], "Erfolgreiches Senden der Daten...");
+    EXPECT_EQ(z[14], "SUCCESS");
+    EXPECT_EQ(server.Anfragen().size(), 6u);
+    EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile1});
+    EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile1 + "\r\n");
+}
+
+TEST_F(Austausch, BoundsEndTheRequestWithTheirTextAndChangeNothing) {
+    const std::string alt = Zeile1 + "\r\n";
+    TAntwort endlos = TAntwort::Von(TAntwort::TArt::Endlos);
+    endlos.PauseMs = 0;
+    // One byte every 50 ms: never silent for the time-out, but without end.
+    TAntwort troepfeln = TAntwort::Von(TAntwort::TArt::Troepfeln, std::string(2000, 'x'));
+    troepfeln.PauseMs = 50;
+    const struct {
+        const char* fall;
+        const char* variable;
+        const char* wert;
+        std::vector<TAntwort> antworten;
+        std::string text;
+        std::size_t anfragen;
+    } faelle[] = {
+        {"upload too large", "HALVORA_ANTWORT_GRENZE_BYTES", "100000", {endlos},
+         "Antwort zu gro\xDF (mehr als 100000 Bytes)", 1},
+        {"day answer too large", "HALVORA_ANTWORT_GRENZE_BYTES", "100000", {TAntwort::Text("SUCCESS"), endlos},
+         "Antwort zu gro\xDF (mehr als 100000 Bytes)", 2},
+        // the total limit's default: 10 times the time-out
+        {"upload too long", "HALVORA_NETZ_ZEITLIMIT_MS", "300", {troepfeln},
+         "Anfrage dauerte zu lange (mehr als 3000 ms)", 1},
+        {"day too long", "HALVORA_ANFRAGE_GESAMTLIMIT_MS", "1500", {TAntwort::Text("SUCCESS"), troepfeln},
+         "Anfrage dauerte zu lange (mehr als 1500 ms)", 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        plattform::SchreibDatei(Datei(), alt);
+        form->CacheWettermeldungen(1);
+        const std::size_t vorher = server.Anfragen().size();
+        seam.nachrichten.clear();
+        server.Reihe(f.antworten);
+        setenv(f.variable, f.wert, 1);
+        form->NetSache();
+        unsetenv(f.variable);
+        setenv("HALVORA_NETZ_ZEITLIMIT_MS", "500", 1);
+        EXPECT_EQ(seam.Texte(), Zeilen{f.text});
+        EXPECT_EQ(server.Anfragen().size() - vorher, f.anfragen);
+        EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile1});
+        EXPECT_EQ(plattform::LiesDatei(Datei()), alt);
+        ASSERT_FALSE(Form6.isNull());
+        EXPECT_TRUE(Form6->Button1->isEnabled());
+        EXPECT_FALSE(form->AustauschLaeuft());
+    }
+}
+
+TEST_F(Austausch, DaysWithoutAWholeAnswerAreNotJoinedAndNoneLeavesTheStoreAlone) {
+    const std::string alt = Zeile1 + "\r\n" + Zeile2 + "\r\n";
+    const std::string erfolg = "Download erfolgreich verlaufen...";
+    const std::string fehlschlag = "Download fehlgeschlagen: keine g\xFCltige Antwort des Archivs...";
+    auto zeigt = [](const std::string& zeile) {
+        const Zeilen z = Form6->Zeilen();
+        return std::find(z.begin(), z.end(), zeile) != z.end();
+    };
+    auto tage = [this](std::function<TAntwort(int)> tag) {
+        server.SetzeRegel([tag](const testarchiv::TAnfrage& a) {
+            if (a.Methode == "POST") return TAntwort::Text("SUCCESS");
+            const std::string q = a.Abfrage();
+            return tag(std::atoi(q.c_str() + 4));  // "tag=<n>&..."
+        });
+    };
+    const TAntwort kopflos = TAntwort::Von(TAntwort::TArt::Roh, Zeile2 + "~");
+    const TAntwort gekuerzt =
+        TAntwort::Von(TAntwort::TArt::Roh, "HTTP/1.0 200 OK\r\nContent-Length: 500\r\n\r\n" + Zeile2 + "~");
+    const struct {
+        const char* fall;
+        TAntwort antwort;
+    } kaputt[] = {
+        {"status 500", TAntwort::Text(Zeile2 + "~", 500)},
+        {"status 404", TAntwort::Text("<html>Not Found</html>", 404)},
+        {"no header", kopflos},
+        {"cut before its Content-Length", gekuerzt},
+    };
+    for (const auto& k : kaputt) {
+        SCOPED_TRACE(k.fall);
+        plattform::SchreibDatei(Datei(), alt);
+        form->CacheWettermeldungen(1);
+        tage([&k](int) { return k.antwort; });
+        form->NetSache();
+        EXPECT_TRUE(seam.nachrichten.empty());
+        EXPECT_TRUE(zeigt(fehlschlag));
+        EXPECT_FALSE(zeigt(erfolg));
+        EXPECT_EQ(*kaltmere::MeldungsListe, (Zeilen{Zeile1, Zeile2}));
+        EXPECT_EQ(plattform::LiesDatei(Datei()), alt);
+        EXPECT_TRUE(Form6->Button1->isEnabled());
+    }
+
+    // One whole day among broken ones: only its reports are kept, and the
+    // cut text of the day before does not glue onto them.
+    tage([&](int tag) {
+        if (tag == 30) return TAntwort::Von(TAntwort::TArt::Roh,
+                                            "HTTP/1.0 200 OK\r\nContent-Length: 500\r\n\r\nabgeschnitten");
+        if (tag == 31) return TAntwort::Text(Zeile2 + "~");
+        return TAntwort::Text(Zeile1 + "~", 503);
+    });
+    form->NetSache();
+    EXPECT_TRUE(zeigt(erfolg));
+    EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile2});
+    EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile2 + "\r\n");
+
+    // Five valid empty answers are a successful download of no reports.
+    plattform::SchreibDatei(Datei(), alt);
+    form->CacheWettermeldungen(1);
+    tage([](int) { return TAntwort::Text(""); });
+    form->NetSache();
+    EXPECT_TRUE(zeigt(erfolg));
+    EXPECT_TRUE(kaltmere::MeldungsListe->empty());
+    EXPECT_EQ(plattform::LiesDatei(Datei()), "");
+}
+
+TEST_F(Austausch, SchliessenAndTheCloseBoxWaitForTheExchange) {
+    TAntwort langsam = TAntwort::Von(TAntwort::TArt::Troepfeln, "SUCCESS");
+    langsam.PauseMs = 10;
+    server.SetzeTag("tag=2&monat=1&jahr=2002", TAntwort::Text(Zeile1 + "~"));
+    for (bool knopf : {true, false}) {
+        SCOPED_TRACE(knopf ? "Schliessen" : "close box");
+        server.Reihe({langsam});
+        form->show();
+        bool sichtbarDanach = false;
+        QTimer::singleShot(100, [&] {
+            if (knopf) form->Button1->click();
+            else form->close();
+            sichtbarDanach = form->isVisible();
+        });
+        form->NetSache();
+        EXPECT_TRUE(sichtbarDanach);  // still there while the exchange runs
+        EXPECT_FALSE(form->isVisible());  // closed once it has returned
+        EXPECT_EQ(form->result(), QDialog::Rejected);
+        EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile1 + "\r\n");
+        EXPECT_TRUE(seam.nachrichten.empty());
+    }
+    // Without an exchange "Schließen" closes at once.
+    form->show();
+    form->Button1->click();
+    EXPECT_FALSE(form->isVisible());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressBar>
@@ -33,7 +34,12 @@ TEST(Statusfenster, LinesProgressAndSchliessenReleasesAfterTheClick) {
     EXPECT_EQ(f->Zeilen(), (std::vector<std::string>{"eins", "", "Download der Wetterlagen f\xFCr 2 M\xE4rz 2001... "}));
     EXPECT_EQ(f->ListBox1->currentRow(), 2);
 
-    // The close box only hides the window.
+    // Escape does nothing; the close box only hides the window.
+    for (QWidget* ziel : {static_cast<QWidget*>(f.data()), static_cast<QWidget*>(f->ListBox1)}) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &esc);
+        EXPECT_TRUE(f->isVisible());
+    }
     f->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(f.isNull());

@@ -61,6 +61,31 @@ TEST(Meldungsspeicher, WritingEndsEveryLineWithCrLf) {
     EXPECT_EQ(LiesMeldungszeilen(MeldungszeilenText(zeilen)), zeilen);
 }
 
+TEST(Meldungsspeicher, WhatIsKeptIsWrittenAndReadBackTheSame) {
+    // Control characters inside a field become blanks before the line is kept.
+    const std::string vorne = "104|6|-10|0001000100|", hinten = "|14.0|3.5|270|MEZ|1|1|2002";
+    const struct {
+        const char* fall;
+        std::string feld;
+        std::string gespeichert;
+    } faelle[] = {
+        {"CR LF", "Berlin\r\nMitte", "Berlin  Mitte"},
+        {"LF", "Berlin\nMitte", "Berlin Mitte"},
+        {"CR", "Berlin\rMitte", "Berlin Mitte"},
+        {"NUL", std::string("Berlin\0Mitte", 12), "Berlin Mitte"},
+        {"Tab", "Berlin\tMitte", "Berlin Mitte"},
+        {"alle unter 32", std::string("a\x01\x1F\x7F\x80\xFC" "b", 7), "a  \x7F\x80\xFC" "b"},
+        {"ohne", "Berlin Mitte", "Berlin Mitte"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const std::string zeile = vorne + f.feld + hinten;
+        const Zeilen gehalten = TeileMeldungen(zeile + "~" + zeile + "~");
+        EXPECT_EQ(gehalten, (Zeilen{vorne + f.gespeichert + hinten, vorne + f.gespeichert + hinten}));
+        EXPECT_EQ(LiesMeldungszeilen(MeldungszeilenText(gehalten)), gehalten);
+    }
+}
+
 TEST(Meldungsspeicher, TodayCanBeFixedForTests) {
     const kaltmere::TKalenderDatum fest{2, 1, 2002};
     kaltmere::SetzeHeuteDatum(&fest);

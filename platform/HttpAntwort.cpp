@@ -1,0 +1,101 @@
+#include "HttpAntwort.h"
+
+namespace plattform {
+
+namespace {
+
+char Klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool BeginntMitKlein(std::string_view zeile, std::string_view name) {
+    if (zeile.size() < name.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (Klein(zeile[i]) != name[i]) return false;
+    return true;
+}
+
+bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// "HTTP/" version, blanks, three digits.
+int StatusAus(std::string_view zeile) {
+    if (zeile.substr(0, 5) != "HTTP/") return 0;
+    std::size_t i = 5;
+    while (i < zeile.size() && zeile[i] != ' ') ++i;
+    while (i < zeile.size() && zeile[i] == ' ') ++i;
+    int status = 0, ziffern = 0;
+    for (; i < zeile.size() && Ziffer(zeile[i]) && ziffern < 3; ++i, ++ziffern) status = status * 10 + (zeile[i] - '0');
+    if (ziffern != 3 || (i < zeile.size() && Ziffer(zeile[i])) || status < 100) return 0;
+    return status;
+}
+
+// The value of "Content-Length:" (blanks around it allowed); -1 when it is
+// not a whole number of at most 18 digits.
+long long LaengeAus(std::string_view wert) {
+    std::size_t i = 0;
+    while (i < wert.size() && (wert[i] == ' ' || wert[i] == '\t')) ++i;
+    long long v = 0;
+    int ziffern = 0;
+    for (; i < wert.size() && Ziffer(wert[i]); ++i) {
+        if (++ziffern > 18) return -1;
+        v = v * 10 + (wert[i] - '0');
+    }
+    while (i < wert.size() && (wert[i] == ' ' || wert[i] == '\t' || wert[i] == '\r')) ++i;
+    return ziffern > 0 && i == wert.size() ? v : -1;
+}
+
+}  // namespace
+
+bool TAntwortPuffer::Anhaengen(const char* daten, std::size_t n) {
+    if (ueber_ || static_cast<unsigned long long>(n) > static_cast<unsigned long long>(grenze_) - text_.size()) {
+        ueber_ = true;
+        return false;
+    }
+    text_.append(daten, n);
+    return true;
+}
+
+THttpAntwort ZerlegeAntwort(std::string_view roh) {
+    THttpAntwort a;
+    const std::size_t crlf = roh.find("\r\n\r\n");
+    const std::size_t lf = roh.find("\n\n");
+    std::size_t kopfEnde = std::string_view::npos, rumpfAnfang = std::string_view::npos;
+    if (crlf != std::string_view::npos && (lf == std::string_view::npos || crlf < lf)) {
+        kopfEnde = crlf;
+        rumpfAnfang = crlf + 4;
+    } else if (lf != std::string_view::npos) {
+        kopfEnde = lf;
+        rumpfAnfang = lf + 2;
+    }
+    const std::string_view kopf = kopfEnde == std::string_view::npos ? roh : roh.substr(0, kopfEnde);
+    a.Header = std::string(kopf);
+    if (kopfEnde != std::string_view::npos) {
+        a.KopfEnde = true;
+        a.Body = std::string(roh.substr(rumpfAnfang));
+    }
+
+    bool ersteZeile = true;
+    bool laengeGesehen = false;
+    for (std::size_t anfang = 0; anfang <= kopf.size();) {
+        std::size_t ende = kopf.find('\n', anfang);
+        if (ende == std::string_view::npos) ende = kopf.size();
+        std::string_view zeile = kopf.substr(anfang, ende - anfang);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        if (ersteZeile) {
+            a.Status = StatusAus(zeile);
+            ersteZeile = false;
+        } else if (BeginntMitKlein(zeile, "content-length:")) {
+            const long long v = LaengeAus(zeile.substr(15));
+            // Two lengths that disagree announce nothing that can be trusted.
+            if (v < 0 || (laengeGesehen && v != a.InhaltLaenge)) {
+                a.LaengeUngueltig = true;
+                a.InhaltLaenge = -1;
+            } else {
+                a.InhaltLaenge = v;
+            }
+            laengeGesehen = true;
+        }
+        anfang = ende + 1;
+    }
+    return a;
+}
+
+}  // namespace plattform

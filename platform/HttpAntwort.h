@@ -1,0 +1,50 @@
+// The parts of an HTTP/1.0 answer as the peer sent it: status line and
+// header lines up to the first empty line, the body every byte after it (up
+// to the end of the connection; a Content-Length does not shorten it).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plattform {
+
+struct THttpAntwort {
+    std::string Header;   // status line and header lines, without the empty line
+    std::string Body;     // every byte after the empty line
+    int Status = 0;       // status code; 0 without a status line "HTTP/x.y nnn"
+    bool KopfEnde = false;        // the empty line after the header arrived
+    long long InhaltLaenge = -1;  // the Content-Length, -1 when none or not usable
+    bool LaengeUngueltig = false; // a Content-Length that is no number, or two that disagree
+    // A whole answer: status line, end of the header, and at least as many
+    // body bytes as the Content-Length (when there is one) announced.
+    bool Vollstaendig() const {
+        return Status != 0 && KopfEnde && !LaengeUngueltig &&
+               (InhaltLaenge < 0 || static_cast<long long>(Body.size()) >= InhaltLaenge);
+    }
+};
+
+// The bytes of an answer as they arrive, up to a size limit: once the answer
+// would grow beyond it, nothing more is taken and the answer is over the limit.
+class TAntwortPuffer {
+public:
+    explicit TAntwortPuffer(long long grenzeBytes) : grenze_(grenzeBytes < 0 ? 0 : grenzeBytes) {}
+    // Appends the bytes; false (and nothing appended) when the answer would
+    // then be larger than the limit.
+    bool Anhaengen(const char* daten, std::size_t n);
+    bool UeberGrenze() const { return ueber_; }
+    long long Grenze() const { return grenze_; }
+    const std::string& Text() const { return text_; }
+    std::string Nimm() { return std::move(text_); }
+
+private:
+    long long grenze_;
+    bool ueber_ = false;
+    std::string text_;
+};
+
+// Splits the bytes received. The header ends at the first CR LF CR LF or
+// LF LF, whichever comes first; without either, everything is header.
+THttpAntwort ZerlegeAntwort(std::string_view roh);
+
+}  // namespace plattform
