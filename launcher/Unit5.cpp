@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "Anwendung.h"
 #include "Bilder.h"
 #include "Einstellungen.h"
+#include "Farbgruppen.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
 
@@ -41,7 +43,7 @@ TKlickLabel* Verweis(QWidget* eltern, const std::string& text, int links, int ob
     auto* l = new TKlickLabel(plattform::ZuQ(text), eltern);
     l->setFont(Schrift(false, true));
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    plattform::SetzeText(pal, QPalette::WindowText, QColor(0, 128, 0));
     l->setPalette(pal);
     l->setCursor(Qt::PointingHandCursor);
     l->move(links, oben);
@@ -116,7 +118,7 @@ void TForm5::FormCreate() {
     const QColor akzent(85, 95, 135);
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label7, Label8, Label9}) {
         QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, akzent);
+        plattform::SetzeText(pal, QPalette::WindowText, akzent);
         l->setPalette(pal);
     }
 }
@@ -126,6 +128,8 @@ void TForm5::ZeigeModal() {
         QRect r = s->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
     }
+    // Centred on the screen, but it stays with the window it was opened from.
+    plattform::AnBesitzerBinden(this, plattform::AktivesFenster());
     exec();
 }
 

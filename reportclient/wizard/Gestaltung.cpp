@@ -1,9 +1,12 @@
 #include "Gestaltung.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
+#include "Farbgruppen.h"
 #include "QtText.h"
 
 namespace kaltmere {
@@ -38,16 +41,17 @@ void Hintergrund(QWidget* w, const QColor& farbe) {
 
 void Schriftfarbe(QWidget* w, const QColor& farbe) {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    p.setColor(QPalette::Text, farbe);
+    plattform::SetzeText(p, QPalette::WindowText, farbe);
+    plattform::SetzeText(p, QPalette::Text, farbe);
     w->setPalette(p);
 }
 
 void Fenstergrund(QWidget* fenster, const QColor& grund) {
     QPalette p = fenster->palette();
     for (auto rolle : {QPalette::Window, QPalette::Button}) p.setColor(rolle, grund);
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::black);
+    // Black text on the ground, grey text on what is disabled.
+    plattform::SetzeText(p, QPalette::WindowText, Qt::black);
+    plattform::SetzeText(p, QPalette::ButtonText, Qt::black);
     fenster->setPalette(p);
     fenster->setAutoFillBackground(true);
 }
@@ -60,6 +64,21 @@ QLabel* Textfeld(QWidget* eltern, int links, int oben, int breite, int hoehe, co
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
+}
+
+void Benennen(QWidget* feld, QLabel* beschriftung, const QString& name) {
+    if (beschriftung) beschriftung->setBuddy(feld);
+    feld->setAccessibleName(name.isEmpty() && beschriftung ? beschriftung->text() : name);
+}
+
+void SetzeFeldtext(QLineEdit* feld, const QString& text) {
+    feld->setText(text);
+    feld->setCursorPosition(0);
+}
+
+void SetzeFeldtext(QComboBox* feld, const QString& text) {
+    feld->setCurrentText(text);
+    if (QLineEdit* zeile = feld->lineEdit()) zeile->setCursorPosition(0);
 }
 
 }  // namespace kaltmere

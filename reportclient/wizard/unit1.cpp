@@ -40,7 +40,11 @@ TForm1::TForm1(QWidget* owner) : QDialog(owner) {
     plattform::Anwendung().Behandle([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() { plattform::Anwendung().Behandle([this] { FormDestroy(); }); }
+TForm1::~TForm1() {
+    // The pages go with the window: that is no page change any more.
+    disconnect(TabbedNotebook1, nullptr, this, nullptr);
+    plattform::Anwendung().Behandle([this] { FormDestroy(); });
+}
 
 void TForm1::BaueFenster() {
     setObjectName("Form1");
@@ -132,6 +136,7 @@ void TForm1::BaueKopf(int Seitennummer, TPaintBox*& Feld, QLabel*& Titel, QLabel
     Knopf->setIcon(QIcon(bilder::Pixmap(":/kaltmere/knopf_hilfe.svg")));
     Knopf->setIconSize(QSize(20, 20));
     Knopf->setToolTip("Hilfe");
+    Knopf->setAccessibleName("Hilfe");
     Knopf->setFocusPolicy(Qt::NoFocus);
     connect(Knopf, &QToolButton::clicked, this,
             [this] { plattform::Anwendung().Behandle([this] { SpeedButtonTB1Click(); }); });

@@ -110,6 +110,7 @@ TEST(Export, ZweiAufrufeBeginnenJeweilsBeiNull) {
     const std::string vorher = plattform::LiesDatei(dir.Cache());
 
     TWetterlage lage = Muster();
+    lage.Datum.Setzen("02.01.2002");  // the page change merges the weather situation
     const TWetterlage kopie = lage;
     const auto fensterVorher = QApplication::topLevelWidgets().size();
 
