@@ -37,5 +37,11 @@ void Benennen(QWidget* feld, QLabel* beschriftung, const QString& name = QString
 // shows its beginning, however long it is.
 void SetzeFeldtext(QLineEdit* feld, const QString& text);
 void SetzeFeldtext(QComboBox* feld, const QString& text);
+// A field that the window focuses when it opens: its beginning stays in view
+// (a text selected whole keeps its selection).
+void AnfangZeigen(QLineEdit* feld);
+// The drop-down list of `box` opens below the box, at least as wide as the
+// box and at most `hoechstens` pixels wide; longer entries are cut with "...".
+void ListenbreiteBegrenzen(QComboBox* box, int hoechstens);
 
 }  // namespace kaltmere

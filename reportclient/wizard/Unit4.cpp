@@ -106,6 +106,13 @@ void TForm4::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) plattform::Anwendung().Behandle([this] { FormShow(); });
 }
 
+void TForm4::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // Opening gives the login name the focus with its text selected; its
+    // beginning stays in view.
+    if (visible) AnfangZeigen(Edit1);
+}
+
 void TForm4::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Escape:

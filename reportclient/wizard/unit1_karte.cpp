@@ -104,6 +104,7 @@ void TForm1::BaueSeite5() {
     ComboBox5->setGeometry(156, 90, 157, 21);
     ComboBox5->setFont(Schrift(11));
     ComboBox5->setEditable(false);
+    ListenbreiteBegrenzen(ComboBox5, width());  // however long a station key is
     connect(ComboBox5, &QComboBox::activated, this,
             [this] { plattform::Anwendung().Behandle([this] { ComboBox5Change(ComboBox5); }); });
 
