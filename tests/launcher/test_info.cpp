@@ -1,6 +1,8 @@
 // The about box, shown modally (in a process of its own: a modal loop does
 // not run any more once a test has ended the application).
+#include <QAccessible>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "QtText.h"
@@ -24,10 +26,15 @@ TEST_F(LauncherTest, AboutBoxIsModalAndShownAgainAfterClosing) {
         EXPECT_LE(noetig.height(), l->height()) << plattform::VonQ(l->text());
     }
 
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     int gezeigt = 0;
     std::function<void()> pruefe = [&] {
         EXPECT_TRUE(about.isVisible());
         EXPECT_TRUE(about.isModal());
+        // Centred on the screen, but it stays with the main window.
+        EXPECT_EQ(about.windowHandle()->transientParent(), f->windowHandle());
         ++gezeigt;
         about.Button1->click();
     };
@@ -38,4 +45,14 @@ TEST_F(LauncherTest, AboutBoxIsModalAndShownAgainAfterClosing) {
     f->SpeedButton1->click();
     EXPECT_EQ(gezeigt, 2);
     halvora::Form5 = nullptr;
+}
+
+TEST_F(LauncherTest, BildknoepfeTragenIhrenHinweisAlsNamen) {
+    auto f = Start();
+    for (auto [knopf, name] : {std::pair{f->SpeedButton1, "Info..."}, std::pair{f->SpeedButton2, "Hilfe"}}) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(knopf);
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(i->text(QAccessible::Name), name);
+        EXPECT_EQ(knopf->toolTip(), name);
+    }
 }
