@@ -2,6 +2,10 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+#include <utility>
 
 #include "Anwendung.h"
 #include "Bilder.h"
@@ -49,6 +53,32 @@ TKlickLabel* Verweis(QWidget* eltern, const std::string& text, int links, int ob
     l->move(links, oben);
     l->adjustSize();
     return l;
+}
+
+// A link that ends a text: it stands on the baseline of the text's last
+// line, at its own place or, when the line reaches it, one blank behind it.
+void AnsTextende(TKlickLabel* verweis, const QLabel* text) {
+    const QRect innen = text->contentsRect();
+    QTextLayout satz(text->text(), text->font());
+    QTextOption umbruch;
+    umbruch.setWrapMode(QTextOption::WordWrap);
+    satz.setTextOption(umbruch);
+    QTextLine letzte;
+    qreal oben = 0;
+    satz.beginLayout();
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(innen.width());
+        zeile.setLeadingIncluded(true);  // lines as a label sets them
+        zeile.setPosition(QPointF(0, oben));
+        oben += zeile.height();
+        letzte = zeile;
+    }
+    satz.endLayout();
+    if (!letzte.isValid()) return;
+    const QPoint anfang = text->pos() + innen.topLeft();
+    const int grundlinie = anfang.y() + qRound(letzte.y() + letzte.ascent());
+    const int zeilenende = anfang.x() + qCeil(letzte.naturalTextWidth()) + text->fontMetrics().horizontalAdvance(' ');
+    verweis->move(std::max(verweis->x(), zeilenende), grundlinie - verweis->fontMetrics().ascent());
 }
 
 QFrame* Linie(QWidget* eltern, int oben) {
@@ -110,6 +140,9 @@ TForm5::TForm5(QWidget* eltern) : QDialog(eltern) {
     Button1->setGeometry(304, 390, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    for (auto [verweis, text] : {std::pair{Label6, Label4}, std::pair{Label5, Label7}, std::pair{Label10, Label9}})
+        AnsTextende(verweis, text);
 
     FormCreate();
 }

@@ -26,6 +26,26 @@ TEST_F(LauncherTest, AboutBoxIsModalAndShownAgainAfterClosing) {
         EXPECT_LE(noetig.height(), l->height()) << plattform::VonQ(l->text());
     }
 
+    // Each link stands on the baseline of the last line of its text, at its place or behind it.
+    const struct {
+        QLabel* verweis;
+        QLabel* text;
+        QPoint platz;
+    } verweise[] = {{about.Label6, about.Label4, {236, 224}},
+                    {about.Label5, about.Label7, {248, 268}},
+                    {about.Label10, about.Label9, {260, 316}}};
+    for (const auto& v : verweise) {
+        const QFontMetrics m = v.text->fontMetrics();
+        const int hoehe = m.boundingRect(v.text->contentsRect(), Qt::TextWordWrap, v.text->text()).height();
+        const int zeilen = qRound(hoehe / double(m.lineSpacing()));
+        ASSERT_GT(zeilen, 0);
+        const int grundlinie = v.text->y() + v.text->contentsRect().top() + hoehe - hoehe / zeilen + m.ascent();
+        EXPECT_NEAR(v.verweis->y() + v.verweis->fontMetrics().ascent(), grundlinie, 1) << v.verweis->text().toStdString();
+        EXPECT_GE(v.verweis->x(), v.platz.x());
+        EXPECT_LE(v.verweis->geometry().right(), about.width());
+        EXPECT_NEAR(v.verweis->y(), v.platz.y(), 7);
+    }
+
     f->show();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
