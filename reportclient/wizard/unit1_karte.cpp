@@ -94,6 +94,7 @@ void TForm1::BaueSeite5() {
     ComboBox4->setFont(Schrift(11));
     for (const char* eintrag : {" Deutschland", " Schweiz", " \xD6sterreich", " Alle Stationen"})
         ComboBox4->addItem(plattform::ZuQ(eintrag));
+    Benennen(ComboBox4, Label10);
     // Only a choice of the user is a change; setting the index in code is not.
     connect(ComboBox4, &QComboBox::activated, this,
             [this] { plattform::Anwendung().Behandle([this] { ComboBox4Change(); }); });

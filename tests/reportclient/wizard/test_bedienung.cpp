@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <algorithm>
 
 #include "Kartenseite.h"
 #include "QtText.h"
@@ -199,8 +201,6 @@ TEST_F(Assistent, FelderUndBildknoepfeHabenIhreNamen) {
         {f.Edit2, "Stra\xDF" "e / Nr."},
         {f.Edit3, "Postleitzahl"},
         {f.Edit4, "Ort"},
-        {f.ComboBox1, "Bundesland"},
-        {f.ComboBox2, "Land"},
         {f.Edit5, "Breitegrad"},
         {f.Edit6, "min. Nord"},
         {f.Edit7, "L\xE4ngegrad"},
@@ -209,6 +209,14 @@ TEST_F(Assistent, FelderUndBildknoepfeHabenIhreNamen) {
     };
     for (const auto& [feld, name] : felder) EXPECT_EQ(Name(feld), ZuQ(name)) << feld->objectName().toStdString();
     for (int n = 1; n <= 6; ++n) EXPECT_EQ(Name(f.Hilfeknopf(n)), "Hilfe") << "page " << n;
+    // A list box is announced by its value; its label goes with it.
+    for (auto [box, beschriftung] : {std::pair{f.ComboBox1, f.Label14}, std::pair{f.ComboBox2, f.Label15},
+                                     std::pair{f.ComboBox4, f.Label10}}) {
+        const auto beziehungen = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+        EXPECT_TRUE(std::any_of(beziehungen.begin(), beziehungen.end(),
+                                [b = beschriftung](const auto& r) { return r.first->object() == b; }))
+            << box->objectName().toStdString();
+    }
 
     TForm4 anmeldung(&f);
     const std::pair<QWidget*, const char*> anmeldefelder[] = {
