@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plattform::Anwendung().SetzeBefehlszeile(argc, argv);
+    const plattform::TAnwendungsEinrichtung einrichtung;
     plattform::Anwendung().SetzeTitel("halvora 1.5");
     QApplication::setWindowIcon(QIcon(bilder::Pixmap(":/halvora/programm.svg")));
 

@@ -13,6 +13,7 @@
 #include "Bilder.h"
 #include "Dateien.h"
 #include "Einstellungen.h"
+#include "Farbgruppen.h"
 #include "Fehler.h"
 #include "IniDatei.h"
 #include "QtText.h"
@@ -72,7 +73,7 @@ void TForm1::ErstelleSteuerelemente() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Silber);
     pal.setColor(QPalette::Button, Silber);
-    pal.setColor(QPalette::WindowText, Qt::black);
+    plattform::SetzeText(pal, QPalette::WindowText, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(Schrift(11));
@@ -107,7 +108,10 @@ void TForm1::ErstelleSteuerelemente() {
     auto knopf = [this](int links, const char* bild, const char* hinweis) {
         auto* b = new TBildKnopf(this, bild ? bilder::Pixmap(bild) : QPixmap());
         b->setGeometry(links, 96, 24, 24);
-        if (hinweis) b->setToolTip(hinweis);
+        if (hinweis) {
+            b->setToolTip(hinweis);
+            b->setAccessibleName(hinweis);  // a picture has no text of its own
+        }
         return b;
     };
     SpeedButton3 = knopf(428, nullptr, nullptr);

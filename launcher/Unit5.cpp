@@ -2,9 +2,15 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+#include <utility>
 
+#include "Anwendung.h"
 #include "Bilder.h"
 #include "Einstellungen.h"
+#include "Farbgruppen.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
 
@@ -41,12 +47,38 @@ TKlickLabel* Verweis(QWidget* eltern, const std::string& text, int links, int ob
     auto* l = new TKlickLabel(plattform::ZuQ(text), eltern);
     l->setFont(Schrift(false, true));
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    plattform::SetzeText(pal, QPalette::WindowText, QColor(0, 128, 0));
     l->setPalette(pal);
     l->setCursor(Qt::PointingHandCursor);
     l->move(links, oben);
     l->adjustSize();
     return l;
+}
+
+// A link that ends a text: it stands on the baseline of the text's last
+// line, at its own place or, when the line reaches it, one blank behind it.
+void AnsTextende(TKlickLabel* verweis, const QLabel* text) {
+    const QRect innen = text->contentsRect();
+    QTextLayout satz(text->text(), text->font());
+    QTextOption umbruch;
+    umbruch.setWrapMode(QTextOption::WordWrap);
+    satz.setTextOption(umbruch);
+    QTextLine letzte;
+    qreal oben = 0;
+    satz.beginLayout();
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(innen.width());
+        zeile.setLeadingIncluded(true);  // lines as a label sets them
+        zeile.setPosition(QPointF(0, oben));
+        oben += zeile.height();
+        letzte = zeile;
+    }
+    satz.endLayout();
+    if (!letzte.isValid()) return;
+    const QPoint anfang = text->pos() + innen.topLeft();
+    const int grundlinie = anfang.y() + qRound(letzte.y() + letzte.ascent());
+    const int zeilenende = anfang.x() + qCeil(letzte.naturalTextWidth()) + text->fontMetrics().horizontalAdvance(' ');
+    verweis->move(std::max(verweis->x(), zeilenende), grundlinie - verweis->fontMetrics().ascent());
 }
 
 QFrame* Linie(QWidget* eltern, int oben) {
@@ -109,6 +141,9 @@ TForm5::TForm5(QWidget* eltern) : QDialog(eltern) {
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
+    for (auto [verweis, text] : {std::pair{Label6, Label4}, std::pair{Label5, Label7}, std::pair{Label10, Label9}})
+        AnsTextende(verweis, text);
+
     FormCreate();
 }
 
@@ -116,7 +151,7 @@ void TForm5::FormCreate() {
     const QColor akzent(85, 95, 135);
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label7, Label8, Label9}) {
         QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, akzent);
+        plattform::SetzeText(pal, QPalette::WindowText, akzent);
         l->setPalette(pal);
     }
 }
@@ -126,6 +161,8 @@ void TForm5::ZeigeModal() {
         QRect r = s->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
     }
+    // Centred on the screen, but it stays with the window it was opened from.
+    plattform::AnBesitzerBinden(this, plattform::AktivesFenster());
     exec();
 }
 

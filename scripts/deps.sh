@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on a Debian 12 machine, when missing.
 set -eu
 PAKETE="build-essential cmake ninja-build pkg-config python3
-qt6-base-dev libqt6svg6-dev libgl-dev
+qt6-base-dev libqt6svg6-dev libgl-dev qt6-translations-l10n
 googletest libgtest-dev libbenchmark-dev
 clang libclang-rt-14-dev
 fonts-liberation xvfb xauth

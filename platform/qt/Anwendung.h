@@ -5,15 +5,20 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+class QTranslator;
+class QWidget;
 
 namespace plattform {
 
 class TAnwendung {
 public:
-    // Title: the caption of message boxes and the task-bar text.
+    // Title: the caption of message boxes. It is not added to window
+    // captions: every window shows exactly its own caption.
     const std::string& Titel() const { return titel_; }
     void SetzeTitel(const std::string& titel);
 
@@ -62,6 +67,37 @@ private:
 };
 
 TAnwendung& Anwendung();
+
+// What a deliverable sets up on an application object it made itself: the
+// task-bar identity (the desktop file of the program) and Qt's German texts
+// of its own dialogs, buttons and context menus. Lives as long as that
+// object; the destructor takes the translation away again.
+class TAnwendungsEinrichtung {
+public:
+    TAnwendungsEinrichtung();
+    ~TAnwendungsEinrichtung();
+    TAnwendungsEinrichtung(const TAnwendungsEinrichtung&) = delete;
+    TAnwendungsEinrichtung& operator=(const TAnwendungsEinrichtung&) = delete;
+    // Whether Qt's German translation was found and is in use.
+    bool Deutsch() const { return uebersetzung_ != nullptr; }
+
+private:
+    std::unique_ptr<QTranslator> uebersetzung_;
+};
+
+// The desktop id of the program (its desktop file without ".desktop").
+constexpr const char* DesktopKennung = "de.halvora.Halvora";
+
+// The window a new modal window belongs to: the modal window that runs, else
+// the active window; null when there is none.
+QWidget* AktivesFenster();
+// Makes the top-level window `fenster` stay with `besitzer`'s window (the
+// window manager keeps it above and minimises it along, WM_TRANSIENT_FOR)
+// without making it a child: its lifetime stays its own. Null does nothing.
+void AnBesitzerBinden(QWidget* fenster, QWidget* besitzer);
+// Moves the top-level window `fenster` so that it stands centred over
+// `besitzer`'s window (on the screen's visible part).
+void UeberBesitzerZentrieren(QWidget* fenster, QWidget* besitzer);
 
 // Busy (hourglass) cursor held for a scope and restored on every path.
 class TSanduhr {

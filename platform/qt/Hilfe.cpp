@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "Anwendung.h"
 #include "Dateien.h"
 #include "Fehler.h"
 #include "Hilfethemen.h"
@@ -127,7 +128,11 @@ QPointer<THilfeFenster> Viewer;
 void HilfeViewerZeigen(const std::string& datei, const std::string& sprungId) {
     // Opened from a modal window, the viewer belongs to it: so it takes input
     // while that window runs, and it goes when that window is destroyed.
-    if (!Viewer) Viewer = new THilfeFenster(QApplication::activeModalWidget());
+    if (!Viewer) {
+        Viewer = new THilfeFenster(QApplication::activeModalWidget());
+        // It opens over the window it was asked from.
+        UeberBesitzerZentrieren(Viewer, AktivesFenster());
+    }
     Viewer->Oeffne(datei, ZuQ(sprungId));
     Viewer->show();
     Viewer->raise();

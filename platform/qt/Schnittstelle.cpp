@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
@@ -25,15 +26,18 @@ class TQtSchnittstelle : public TSchnittstelle {
 public:
     int Nachricht(const std::string& text, const std::string& titel, TKnoepfe knoepfe,
                   TSymbol symbol) override {
-        QMessageBox box;
-        box.setWindowTitle(ZuQ(titel));
-        box.setTextFormat(Qt::PlainText);  // a file name like "<b>x" is no markup
-        box.setText(ZuQ(text));
+        // The box belongs to the window that was active: it stands over it and
+        // stays with it. Should that window go while the box is open, the box
+        // goes with it and counts as cancelled.
+        QPointer<QMessageBox> box = new QMessageBox(AktivesFenster());
+        box->setWindowTitle(ZuQ(titel));
+        box->setTextFormat(Qt::PlainText);  // a file name like "<b>x" is no markup
+        box->setText(ZuQ(text));
         switch (symbol) {
-            case TSymbol::Information: box.setIcon(QMessageBox::Information); break;
-            case TSymbol::Frage: box.setIcon(QMessageBox::Question); break;
-            case TSymbol::Warnung: box.setIcon(QMessageBox::Warning); break;
-            case TSymbol::Fehler: box.setIcon(QMessageBox::Critical); break;
+            case TSymbol::Information: box->setIcon(QMessageBox::Information); break;
+            case TSymbol::Frage: box->setIcon(QMessageBox::Question); break;
+            case TSymbol::Warnung: box->setIcon(QMessageBox::Warning); break;
+            case TSymbol::Fehler: box->setIcon(QMessageBox::Critical); break;
             case TSymbol::Keins: break;
         }
         QMessageBox::StandardButtons b = QMessageBox::Ok;
@@ -43,12 +47,15 @@ public:
             case TKnoepfe::JaNein: b = QMessageBox::Yes | QMessageBox::No; break;
             case TKnoepfe::JaNeinAbbrechen: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
         }
-        box.setStandardButtons(b);
-        if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setText("OK");
-        if (QAbstractButton* ab = box.button(QMessageBox::Cancel)) ab->setText("Abbrechen");
-        if (QAbstractButton* ja = box.button(QMessageBox::Yes)) ja->setText("&Ja");
-        if (QAbstractButton* nein = box.button(QMessageBox::No)) nein->setText("&Nein");
-        switch (box.exec()) {
+        box->setStandardButtons(b);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->setText("OK");
+        if (QAbstractButton* ab = box->button(QMessageBox::Cancel)) ab->setText("Abbrechen");
+        if (QAbstractButton* ja = box->button(QMessageBox::Yes)) ja->setText("&Ja");
+        if (QAbstractButton* nein = box->button(QMessageBox::No)) nein->setText("&Nein");
+        const int gedrueckt = box->exec();
+        if (!box) return IdAbbrechen;
+        delete box.data();
+        switch (gedrueckt) {
             case QMessageBox::Ok: return IdOk;
             case QMessageBox::Yes: return IdJa;
             case QMessageBox::No: return IdNein;

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <QEvent>
+#include <QPointer>
+#include <QWidget>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -43,9 +45,13 @@ void Assistent() {
         gastgeberCursor.prepend(*c);
         QGuiApplication::restoreOverrideCursor();
     }
-    // No owner from the host: the window belongs to the library alone.
+    // The window that was active when the wizard was asked for (the host's).
+    QPointer<QWidget> gastgeber = plattform::AktivesFenster();
+    // No owner from the host: the window belongs to the library alone. It
+    // only stays with the host's window on screen.
     anwendung.Behandle([] { Form1 = new kaltmere::TForm1(); });
     if (Form1) {
+        anwendung.Behandle([&gastgeber] { plattform::AnBesitzerBinden(Form1, gastgeber); });
         anwendung.Behandle([] {
             Form1->setWindowModality(Qt::ApplicationModal);
             Form1->exec();
@@ -84,7 +90,11 @@ extern "C" __attribute__((visibility("default"))) void Kaltmere(TWetterlage* Lag
             return;
         }
         std::unique_ptr<QApplication> eigene;
-        if (!vorhanden) eigene = std::make_unique<QApplication>(Argc, Argv);
+        std::unique_ptr<plattform::TAnwendungsEinrichtung> einrichtung;  // goes before the object
+        if (!vorhanden) {
+            eigene = std::make_unique<QApplication>(Argc, Argv);
+            einrichtung = std::make_unique<plattform::TAnwendungsEinrichtung>();
+        }
         Assistent();
     } catch (...) {
         // No error leaves the export.

@@ -90,6 +90,10 @@ TForm4::TForm4(QWidget* owner) : QDialog(owner) {
     setTabOrder(Edit11, Edit12);
     setTabOrder(Edit12, Button1);
     setTabOrder(Button1, Button2);
+    Benennen(Edit1, Label1);
+    Benennen(Edit2, Label2);
+    Benennen(Edit11, Label27);
+    Benennen(Edit12, Label28);
 
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect r = s->availableGeometry();
@@ -102,6 +106,13 @@ void TForm4::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) plattform::Anwendung().Behandle([this] { FormShow(); });
 }
 
+void TForm4::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // Opening gives the login name the focus with its text selected; its
+    // beginning stays in view.
+    if (visible) AnfangZeigen(Edit1);
+}
+
 void TForm4::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Escape:
@@ -112,10 +123,10 @@ void TForm4::keyPressEvent(QKeyEvent* e) {
 }
 
 void TForm4::FormShow() {
-    Edit1->setText(plattform::ZuQ(Meldung.Loginname.Str()));
-    Edit2->setText(plattform::ZuQ(Meldung.Passwort.Str()));
-    Edit11->setText(plattform::ZuQ(Meldung.Email.Str()));
-    Edit12->setText(plattform::ZuQ(Meldung.Homepage.Str()));
+    SetzeFeldtext(Edit1, plattform::ZuQ(Meldung.Loginname.Str()));
+    SetzeFeldtext(Edit2, plattform::ZuQ(Meldung.Passwort.Str()));
+    SetzeFeldtext(Edit11, plattform::ZuQ(Meldung.Email.Str()));
+    SetzeFeldtext(Edit12, plattform::ZuQ(Meldung.Homepage.Str()));
     Edit1->setFocus();
 }
 

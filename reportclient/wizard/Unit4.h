@@ -35,6 +35,8 @@ public:
     QPushButton* Button1 = nullptr;  // "Ok"
     QPushButton* Button2 = nullptr;  // "Abbrechen"
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     // Enter and Escape are bound to neither button.

@@ -91,6 +91,7 @@ TForm5::TForm5(QWidget* owner) : QDialog(owner) {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);  // Tab goes on to "Schließen"
     // Editable, but every window shows the rules afresh: nothing typed is kept.
     QString text = plattform::ZuQ(RegelText());
     text.replace("\r\n", "\n");

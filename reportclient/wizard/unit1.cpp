@@ -41,6 +41,8 @@ TForm1::TForm1(QWidget* owner) : QDialog(owner) {
 }
 
 TForm1::~TForm1() {
+    // The pages go with the window: that is no page change any more.
+    disconnect(TabbedNotebook1, nullptr, this, nullptr);
     // The page change's event filter looks at this window: it stops before
     // the window is taken apart.
     delete TabbedNotebook1->findChild<QObject*>("Seitenwahl", Qt::FindDirectChildrenOnly);
@@ -137,6 +139,7 @@ void TForm1::BaueKopf(int Seitennummer, TPaintBox*& Feld, QLabel*& Titel, QLabel
     Knopf->setIcon(QIcon(bilder::Pixmap(":/kaltmere/knopf_hilfe.svg")));
     Knopf->setIconSize(QSize(20, 20));
     Knopf->setToolTip("Hilfe");
+    Knopf->setAccessibleName("Hilfe");
     Knopf->setFocusPolicy(Qt::NoFocus);
     connect(Knopf, &QToolButton::clicked, this,
             [this] { plattform::Anwendung().Behandle([this] { SpeedButtonTB1Click(); }); });

@@ -208,10 +208,19 @@ private:
     void BaueSeite5();
     void BaueSeite6();
 
+    // Every change of the shown page passes the page change: one that did
+    // not come through SeiteWechseln (the tab bar's accessibility action, a
+    // direct call) is undone and asked for again through it.
+    void SeiteGezeigt(int Seite);
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp from every control.
+    void BaueSeitentasten();
+
     bool austauschLaeuft_ = false;
     bool schliessenVorgemerkt_ = false;
     int vorgemerktesErgebnis_ = 0;
     bool gezeigt_ = false;
+    int gezeigteSeite_ = 0;
+    bool seiteFreigegeben_ = false;
 };
 
 // Globals of the unit; zero / empty when the library is loaded.

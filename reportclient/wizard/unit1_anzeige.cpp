@@ -37,6 +37,10 @@ void TForm1::BaueSeite3() {
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     StringGrid1->setFont(Schrift(11, true));
+    // One line per cell, cut where the cell ends; Tab leaves the grid.
+    StringGrid1->setWordWrap(false);
+    StringGrid1->setTextElideMode(Qt::ElideNone);
+    StringGrid1->setTabKeyNavigation(false);
     Schriftfarbe(StringGrid1, Qt::white);
 }
 

@@ -95,6 +95,7 @@ void TForm1::BaueSeite5() {
     ComboBox4->setFont(Schrift(11));
     for (const char* eintrag : {" Deutschland", " Schweiz", " \xD6sterreich", " Alle Stationen"})
         ComboBox4->addItem(plattform::ZuQ(eintrag));
+    Benennen(ComboBox4, Label10);
     // Only a choice of the user is a change; setting the index in code is not.
     connect(ComboBox4, &QComboBox::activated, this,
             [this] { plattform::Anwendung().Behandle([this] { ComboBox4Change(); }); });
@@ -105,6 +106,7 @@ void TForm1::BaueSeite5() {
     ComboBox5->setGeometry(156, 90, 157, 21);
     ComboBox5->setFont(Schrift(11));
     ComboBox5->setEditable(false);
+    ListenbreiteBegrenzen(ComboBox5, width());  // however long a station key is
     connect(ComboBox5, &QComboBox::activated, this,
             [this] { plattform::Anwendung().Behandle([this] { ComboBox5Change(ComboBox5); }); });
 

@@ -11,12 +11,14 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <climits>
 #include <string>
+#include <utility>
 
 #include "Anwendung.h"
 #include "Archivdienst.h"
@@ -158,6 +160,9 @@ void ZeigeModal(QWidget* besitzer, TDialog*& global) {
 
 void TForm1::BaueSeite1() {
     new TSeitenWahl(this);
+    gezeigteSeite_ = TabbedNotebook1->currentIndex();
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int seite) { SeiteGezeigt(seite); });
+    BaueSeitentasten();
 
     QWidget* seite = Seite[0];
     GroupBox9 = new QGroupBox(plattform::ZuQ("Pers\xF6nliche Daten"), seite);
@@ -190,6 +195,12 @@ void TForm1::BaueSeite1() {
     setTabOrder(Edit3, Edit4);
     setTabOrder(Edit4, ComboBox1);
     setTabOrder(ComboBox1, ComboBox2);
+    Benennen(Edit1, Label11);
+    Benennen(Edit2, Label12);
+    Benennen(Edit3, Label13, "Postleitzahl");
+    Benennen(Edit4, nullptr, "Ort");
+    Benennen(ComboBox1, Label14);
+    Benennen(ComboBox2, Label15);
 }
 
 // ---------------------------------------------------------------- page 2
@@ -230,6 +241,11 @@ void TForm1::BaueSeite2() {
     setTabOrder(Edit6, Edit7);
     setTabOrder(Edit7, Edit8);
     setTabOrder(Edit8, SpinEdit1);
+    Benennen(Edit5, Label19);
+    Benennen(Edit6, Label23);
+    Benennen(Edit7, Label20);
+    Benennen(Edit8, Label24);
+    Benennen(SpinEdit1, Label16);
 
     connect(SpeedButton1, &QToolButton::clicked, this,
             [this] { plattform::Anwendung().Behandle([this] { SpeedButton1Click(SpeedButton1); }); });
@@ -286,16 +302,16 @@ void TForm1::BaueSeite4() {
 // ---------------------------------------------------------------- station data
 
 void TForm1::StationInit() {
-    Edit1->setText(plattform::ZuQ(Meldung.Wetterwart.Text()));
-    Edit2->setText(plattform::ZuQ(Meldung.Adresse.Text()));
-    Edit4->setText(plattform::ZuQ(Meldung.Ort.Text()));
-    ComboBox1->setCurrentText(plattform::ZuQ(Meldung.Bundesland.Text()));
-    ComboBox2->setCurrentText(plattform::ZuQ(Meldung.Land.Text()));
-    Edit3->setText(Zahl(Meldung.PLZ));
-    Edit5->setText(Zahl(Meldung.Breitegrad));
-    Edit6->setText(Zahl(Meldung.BreiteMinuten));
-    Edit7->setText(Zahl(Meldung.Laengegrad));
-    Edit8->setText(Zahl(Meldung.LaengeMinuten));
+    SetzeFeldtext(Edit1, plattform::ZuQ(Meldung.Wetterwart.Text()));
+    SetzeFeldtext(Edit2, plattform::ZuQ(Meldung.Adresse.Text()));
+    SetzeFeldtext(Edit4, plattform::ZuQ(Meldung.Ort.Text()));
+    SetzeFeldtext(ComboBox1, plattform::ZuQ(Meldung.Bundesland.Text()));
+    SetzeFeldtext(ComboBox2, plattform::ZuQ(Meldung.Land.Text()));
+    SetzeFeldtext(Edit3, Zahl(Meldung.PLZ));
+    SetzeFeldtext(Edit5, Zahl(Meldung.Breitegrad));
+    SetzeFeldtext(Edit6, Zahl(Meldung.BreiteMinuten));
+    SetzeFeldtext(Edit7, Zahl(Meldung.Laengegrad));
+    SetzeFeldtext(Edit8, Zahl(Meldung.LaengeMinuten));
     SpinEdit1->setValue(Meldung.Hoehe);
 }
 
@@ -338,8 +354,45 @@ bool TForm1::SeiteWechseln(int NeueSeite) {
     bool erlaubt = true;
     TabbedNotebook1Change(TabbedNotebook1, NeueSeite, erlaubt);
     if (!selbst) return false;
-    if (erlaubt) TabbedNotebook1->setCurrentIndex(NeueSeite);
+    if (erlaubt) {
+        const bool vorher = seiteFreigegeben_;
+        seiteFreigegeben_ = true;
+        TabbedNotebook1->setCurrentIndex(NeueSeite);
+        seiteFreigegeben_ = vorher;
+    }
     return erlaubt;
+}
+
+void TForm1::SeiteGezeigt(int Seite) {
+    if (seiteFreigegeben_ || Seite < 0 || gezeigteSeite_ < 0) {
+        gezeigteSeite_ = Seite;
+        return;
+    }
+    if (Seite == gezeigteSeite_) return;
+    // Back to the page that was shown (nothing has been drawn in between),
+    // then the change as the page change allows it.
+    seiteFreigegeben_ = true;
+    TabbedNotebook1->setCurrentIndex(gezeigteSeite_);
+    seiteFreigegeben_ = false;
+    plattform::Anwendung().Behandle([this, Seite] { SeiteWechseln(Seite); });
+}
+
+void TForm1::BaueSeitentasten() {
+    // Shortcuts of the window: they reach the notebook also from a control
+    // that has keys of its own for them (the summary grid, the view box).
+    const std::pair<QKeyCombination, int> tasten[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},      {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1}, {Qt::CTRL | Qt::Key_PageUp, -1}};
+    for (const auto& [taste, schritt] : tasten) {
+        auto* kuerzel = new QShortcut(QKeySequence(taste), this);
+        kuerzel->setContext(Qt::WindowShortcut);
+        connect(kuerzel, &QShortcut::activated, this, [this, schritt = schritt] {
+            const int anzahl = TabbedNotebook1->count();
+            if (anzahl < 2) return;
+            const int ziel = (TabbedNotebook1->currentIndex() + schritt + anzahl) % anzahl;
+            plattform::Anwendung().Behandle([this, ziel] { SeiteWechseln(ziel); });
+        });
+    }
 }
 
 // ---------------------------------------------------------------- dialogs

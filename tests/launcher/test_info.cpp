@@ -1,6 +1,8 @@
 // The about box, shown modally (in a process of its own: a modal loop does
 // not run any more once a test has ended the application).
+#include <QAccessible>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "QtText.h"
@@ -24,10 +26,35 @@ TEST_F(LauncherTest, AboutBoxIsModalAndShownAgainAfterClosing) {
         EXPECT_LE(noetig.height(), l->height()) << plattform::VonQ(l->text());
     }
 
+    // Each link stands on the baseline of the last line of its text, at its place or behind it.
+    const struct {
+        QLabel* verweis;
+        QLabel* text;
+        QPoint platz;
+    } verweise[] = {{about.Label6, about.Label4, {236, 224}},
+                    {about.Label5, about.Label7, {248, 268}},
+                    {about.Label10, about.Label9, {260, 316}}};
+    for (const auto& v : verweise) {
+        const QFontMetrics m = v.text->fontMetrics();
+        const int hoehe = m.boundingRect(v.text->contentsRect(), Qt::TextWordWrap, v.text->text()).height();
+        const int zeilen = qRound(hoehe / double(m.lineSpacing()));
+        ASSERT_GT(zeilen, 0);
+        const int grundlinie = v.text->y() + v.text->contentsRect().top() + hoehe - hoehe / zeilen + m.ascent();
+        EXPECT_NEAR(v.verweis->y() + v.verweis->fontMetrics().ascent(), grundlinie, 1) << v.verweis->text().toStdString();
+        EXPECT_GE(v.verweis->x(), v.platz.x());
+        EXPECT_LE(v.verweis->geometry().right(), about.width());
+        EXPECT_NEAR(v.verweis->y(), v.platz.y(), 7);
+    }
+
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     int gezeigt = 0;
     std::function<void()> pruefe = [&] {
         EXPECT_TRUE(about.isVisible());
         EXPECT_TRUE(about.isModal());
+        // Centred on the screen, but it stays with the main window.
+        EXPECT_EQ(about.windowHandle()->transientParent(), f->windowHandle());
         ++gezeigt;
         about.Button1->click();
     };
@@ -38,4 +65,14 @@ TEST_F(LauncherTest, AboutBoxIsModalAndShownAgainAfterClosing) {
     f->SpeedButton1->click();
     EXPECT_EQ(gezeigt, 2);
     halvora::Form5 = nullptr;
+}
+
+TEST_F(LauncherTest, BildknoepfeTragenIhrenHinweisAlsNamen) {
+    auto f = Start();
+    for (auto [knopf, name] : {std::pair{f->SpeedButton1, "Info..."}, std::pair{f->SpeedButton2, "Hilfe"}}) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(knopf);
+        ASSERT_NE(i, nullptr);
+        EXPECT_EQ(i->text(QAccessible::Name), name);
+        EXPECT_EQ(knopf->toolTip(), name);
+    }
 }

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
+#include <QtTest/QTest>
 #include <cstdio>
 #include <memory>
 
@@ -110,6 +112,7 @@ TEST(Export, ZweiAufrufeBeginnenJeweilsBeiNull) {
     const std::string vorher = plattform::LiesDatei(dir.Cache());
 
     TWetterlage lage = Muster();
+    lage.Datum.Setzen("02.01.2002");  // the page change merges the weather situation
     const TWetterlage kopie = lage;
     const auto fensterVorher = QApplication::topLevelWidgets().size();
 
@@ -160,4 +163,32 @@ TEST(Export, ZweiAufrufeBeginnenJeweilsBeiNull) {
     EXPECT_EQ(QApplication::topLevelWidgets().size(), fensterVorher);
     Warte(30);
     EXPECT_EQ(dir.Protokoll().find("NACHRICHT"), std::string::npos) << dir.Protokoll();
+}
+
+TEST(Export, AssistentBleibtBeimFensterDesGastgebers) {
+    App();
+    TProgrammverzeichnis dir;
+    QWidget gastgeber;
+    gastgeber.setWindowTitle("halvora 1.5 (KOLVANE)");
+    gastgeber.resize(500, 220);
+    gastgeber.show();
+    gastgeber.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&gastgeber));
+
+    TWetterlage lage = Muster();
+    QWindow* besitzer = nullptr;
+    bool ohneEltern = false;
+    QString titel;
+    BeimAssistenten([&](QWidget* w) {
+        besitzer = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+        ohneEltern = w->parentWidget() == nullptr;
+        titel = w->windowHandle() ? w->windowHandle()->title() : QString();
+        w->close();
+    });
+    EXPECT_TRUE(Aufruf(&lage));
+    // On screen it stays with the host's window; it belongs to the library alone.
+    EXPECT_EQ(besitzer, gastgeber.windowHandle());
+    EXPECT_TRUE(ohneEltern);
+    EXPECT_EQ(titel, "[ kaltmere ]");
+    EXPECT_TRUE(gastgeber.isEnabled());
 }

@@ -31,6 +31,7 @@
 #include "al_strings.h"
 #include "kaltmere_ver2.h"
 #include "unit1.h"
+#include "wetterlageData.h"
 
 using namespace kaltmere;
 namespace fs = std::filesystem;
@@ -47,6 +48,9 @@ protected:
     void SetUp() override {
         std::memset(&Meldung, 0, sizeof Meldung);
         std::memset(&MeldungCacheBild, 0, sizeof MeldungCacheBild);
+        // The page change merges the weather situation: it needs its date.
+        std::memset(&Wetterlage, 0, sizeof Wetterlage);
+        Wetterlage.Datum.Setzen("02.01.2002");
         ordner_ = fs::temp_directory_path() / ("wizard_fenster_" + std::to_string(::getpid()));
         fs::remove_all(ordner_);
         fs::create_directories(ordner_);
@@ -148,6 +152,7 @@ TEST_F(Fenster, SymbolfeldZeigtSeineZelleDesSymbolstreifens) {
 
 TEST_F(Fenster, HilfeFolgtDerGezeigtenSeite) {
     TForm1 f;
+    MeldungenGeladen = true;  // page 6 opens
     const std::string datei = plattform::Bibliotheksverzeichnis() + "KALTMERE.HLP";
     for (int n = 1; n <= 6; ++n) {
         f.TabbedNotebook1->setCurrentIndex(n - 1);
@@ -225,6 +230,7 @@ TEST_F(Fenster, ZeigenSetztKartenseiteUndLetzteMeldung) {
         }
         EXPECT_FALSE(f.LabelT2->autoFillBackground());
         if (ordner) {
+            MeldungenGeladen = true;
             for (int n = 1; n <= 6; ++n) {
                 f.TabbedNotebook1->setCurrentIndex(n - 1);
                 f.grab().save(QString("%1/seite%2.png").arg(ordner).arg(n));

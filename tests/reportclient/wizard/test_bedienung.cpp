@@ -1,0 +1,321 @@
+// The wizard as assistive tools and the keyboard use it: the tab bar's
+// accessibility action, the keyboard page change from every control, Tab
+// through the summary and the rules, the names of fields and picture
+// buttons; and what the user sees of disabled buttons, restored texts, the
+// summary cells and the station box's list.
+//
+// HALVORA_BILDSCHIRMFOTOS=<folder> saves "Anzeigen..." disabled and enabled there.
+#include <QAccessible>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <algorithm>
+
+#include "Kartenseite.h"
+#include "QtText.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "al_strings.h"
+#include "test_stationen_hilfe.h"
+
+using namespace kaltmere;
+using namespace stationstest;
+using plattform::ZuQ;
+
+namespace {
+
+QString Name(QObject* o) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+    return i ? i->text(QAccessible::Name) : QString("(none)");
+}
+
+// What a screen reader does with tab `i`: the tab bar's child `i`, "Press".
+void DrueckeReiter(QTabWidget* buch, int i) {
+    QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(buch->tabBar());
+    ASSERT_NE(leiste, nullptr);
+    QAccessibleInterface* reiter = leiste->child(i);
+    ASSERT_NE(reiter, nullptr);
+    ASSERT_EQ(reiter->text(QAccessible::Name), QString::number(i + 1));
+    ASSERT_NE(reiter->actionInterface(), nullptr);
+    ASSERT_TRUE(reiter->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    reiter->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The page the window really shows: the notebook's index, its tab bar and
+// the visible page must agree.
+int GezeigteSeite(const TForm1& f) {
+    const int i = f.TabbedNotebook1->currentIndex();
+    EXPECT_EQ(f.TabbedNotebook1->tabBar()->currentIndex(), i);
+    EXPECT_EQ(f.TabbedNotebook1->currentWidget(), f.Seite[i]);
+    return i;
+}
+
+// Every way a page change can be asked for apart from the mouse and the
+// tab bar's keys (those have their own tests).
+struct TWeg {
+    const char* name;
+    std::function<void(TForm1&, int)> wechsle;
+};
+const TWeg Wege[] = {
+    {"accessibility action", [](TForm1& f, int i) { DrueckeReiter(f.TabbedNotebook1, i); }},
+    {"notebook in code", [](TForm1& f, int i) { f.TabbedNotebook1->setCurrentIndex(i); }},
+    {"tab bar in code", [](TForm1& f, int i) { f.TabbedNotebook1->tabBar()->setCurrentIndex(i); }},
+};
+
+}  // namespace
+
+TEST_F(Assistent, JederWegZurSeiteGehtDurchDenSeitenwechsel) {
+    for (const TWeg& weg : Wege) {
+        SCOPED_TRACE(weg.name);
+        TForm1& f = Neu();
+        seam.nachrichten.clear();
+        ASSERT_FALSE(MeldungenGeladen);
+
+        // Page 6 without reports: refused with text 502, the fields read all the same.
+        f.Edit4->setText("Pirna");
+        weg.wechsle(f, 5);
+        EXPECT_EQ(GezeigteSeite(f), 0);
+        EXPECT_EQ(seam.Texte(), std::vector<std::string>{GetTextNr(502)});
+        EXPECT_EQ(Meldung.Ort.Str(), "Pirna");
+
+        // Page 3 shows the summary of the fields as they are now, each time.
+        f.Edit1->setText("Erika Muster");
+        weg.wechsle(f, 2);
+        ASSERT_EQ(GezeigteSeite(f), 2);
+        EXPECT_EQ(f.StringGrid1->item(1, 0)->text(), "Wetterwart :   Erika Muster");
+        weg.wechsle(f, 0);
+        ASSERT_EQ(GezeigteSeite(f), 0);
+        f.Edit1->setText("Max Meier");
+        weg.wechsle(f, 2);
+        ASSERT_EQ(GezeigteSeite(f), 2);
+        EXPECT_EQ(f.StringGrid1->item(1, 0)->text(), "Wetterwart :   Max Meier");
+
+        // A field that is no number stops the change with its error.
+        weg.wechsle(f, 0);
+        f.Edit3->setText("12a");
+        weg.wechsle(f, 1);
+        EXPECT_EQ(GezeigteSeite(f), 0);
+        ASSERT_EQ(seam.nachrichten.size(), 2u);
+        EXPECT_EQ(seam.nachrichten[1].text, "'12a' ist kein g\xFCltiger Integerwert");
+
+        // With reports page 6 opens.
+        f.Edit3->setText("1067");
+        MeldungenGeladen = true;
+        weg.wechsle(f, 5);
+        EXPECT_EQ(GezeigteSeite(f), 5);
+        MeldungenGeladen = false;
+        EXPECT_EQ(seam.nachrichten.size(), 2u);
+        form.reset();
+    }
+}
+
+TEST_F(Assistent, SeitenwechselMitTastenAusJedemSteuerelement) {
+    TForm1& f = Neu();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    MeldungenGeladen = true;
+    struct TFall {
+        const char* name;
+        int seite;                       // page shown before
+        std::function<QWidget*()> feld;  // the control with the focus
+        int taste;
+        Qt::KeyboardModifiers mod;
+        int ziel;
+    };
+    const auto grid = [&f] { return static_cast<QWidget*>(f.StringGrid1); };
+    const auto ansicht = [&f] { return static_cast<QWidget*>(f.ComboBox4); };
+    const auto name = [&f] { return static_cast<QWidget*>(f.Edit1); };
+    const auto hoehe = [&f] { return static_cast<QWidget*>(f.SpinEdit1); };
+    const TFall faelle[] = {
+        {"grid Ctrl+Tab", 2, grid, Qt::Key_Tab, Qt::ControlModifier, 3},
+        {"grid Ctrl+PgDn", 2, grid, Qt::Key_PageDown, Qt::ControlModifier, 3},
+        {"grid Ctrl+PgUp", 2, grid, Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {"grid Ctrl+Shift+Tab", 2, grid, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {"grid Ctrl+Shift+Tab as Tab", 2, grid, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {"view box Ctrl+Tab", 4, ansicht, Qt::Key_Tab, Qt::ControlModifier, 5},
+        {"view box Ctrl+PgDn", 4, ansicht, Qt::Key_PageDown, Qt::ControlModifier, 5},
+        {"view box Ctrl+PgUp", 4, ansicht, Qt::Key_PageUp, Qt::ControlModifier, 3},
+        {"view box Ctrl+Shift+Tab", 4, ansicht, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3},
+        {"name Ctrl+Shift+Tab wraps", 0, name, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 5},
+        {"height Ctrl+PgDn", 1, hoehe, Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {"height Ctrl+PgUp", 1, hoehe, Qt::Key_PageUp, Qt::ControlModifier, 0},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_TRUE(f.SeiteWechseln(fall.seite));
+        QWidget* feld = fall.feld();
+        feld->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        const int ansichtVorher = f.ComboBox4->currentIndex();
+        QTest::keyClick(feld, static_cast<Qt::Key>(fall.taste), fall.mod);
+        EXPECT_EQ(GezeigteSeite(f), fall.ziel);
+        EXPECT_EQ(f.ComboBox4->currentIndex(), ansichtVorher) << "the key is the page change's alone";
+    }
+    // Refused like every other change.
+    MeldungenGeladen = false;
+    ASSERT_TRUE(f.SeiteWechseln(4));
+    f.ComboBox4->setFocus();
+    QTest::keyClick(f.ComboBox4, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(GezeigteSeite(f), 4);
+    EXPECT_EQ(seam.Texte(), std::vector<std::string>{GetTextNr(502)});
+}
+
+TEST_F(Assistent, TabVerlaesstDieZusammenfassungUndDieRegeln) {
+    TForm1& f = Neu();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(f.SeiteWechseln(2));
+    f.StringGrid1->setFocus();
+    f.StringGrid1->setCurrentCell(0, 0);
+    QTest::keyClick(f.StringGrid1, Qt::Key_Tab);
+    EXPECT_NE(f.focusWidget(), f.StringGrid1);
+    EXPECT_EQ(f.StringGrid1->currentRow(), 0) << "Tab does not walk the cells";
+
+    // The rules window as "Regeln" opens it.
+    bool gesehen = false;
+    BeimDialog<TForm5>([&gesehen](TForm5* d) {
+        const QString text = d->Memo1->toPlainText();
+        d->Memo1->setFocus();
+        EXPECT_EQ(d->focusWidget(), d->Memo1);
+        QTest::keyClick(d->Memo1, Qt::Key_Tab);
+        EXPECT_EQ(d->focusWidget(), d->Button1);
+        EXPECT_EQ(d->Memo1->toPlainText(), text) << "no tab character typed";
+        gesehen = true;
+        d->Button1->click();
+    });
+    f.SpeedButton1Click(f.SpeedButton4);
+    EXPECT_TRUE(gesehen);
+}
+
+TEST_F(Assistent, FelderUndBildknoepfeHabenIhreNamen) {
+    TForm1& f = Neu();
+    const std::pair<QWidget*, const char*> felder[] = {
+        {f.Edit1, "Vorname / Name"},
+        {f.Edit2, "Stra\xDF" "e / Nr."},
+        {f.Edit3, "Postleitzahl"},
+        {f.Edit4, "Ort"},
+        {f.Edit5, "Breitegrad"},
+        {f.Edit6, "min. Nord"},
+        {f.Edit7, "L\xE4ngegrad"},
+        {f.Edit8, "min. Ost"},
+        {f.SpinEdit1, "H\xF6he \xFC" "ber Nullniveau (in Meter)"},
+    };
+    for (const auto& [feld, name] : felder) EXPECT_EQ(Name(feld), ZuQ(name)) << feld->objectName().toStdString();
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(Name(f.Hilfeknopf(n)), "Hilfe") << "page " << n;
+    // A list box is announced by its value; its label goes with it.
+    for (auto [box, beschriftung] : {std::pair{f.ComboBox1, f.Label14}, std::pair{f.ComboBox2, f.Label15},
+                                     std::pair{f.ComboBox4, f.Label10}}) {
+        const auto beziehungen = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+        EXPECT_TRUE(std::any_of(beziehungen.begin(), beziehungen.end(),
+                                [b = beschriftung](const auto& r) { return r.first->object() == b; }))
+            << box->objectName().toStdString();
+    }
+
+    TForm4 anmeldung(&f);
+    const std::pair<QWidget*, const char*> anmeldefelder[] = {
+        {anmeldung.Edit1, "Loginname"},
+        {anmeldung.Edit2, "Passwort"},
+        {anmeldung.Edit11, "Email"},
+        {anmeldung.Edit12, "Homepage"},
+    };
+    for (const auto& [feld, name] : anmeldefelder) EXPECT_EQ(Name(feld), name);
+}
+
+TEST_F(Assistent, GespeicherteLangeTexteZeigenIhrenAnfang) {
+    const std::string lang = "Anfang " + std::string(200, 'x');
+    Meldung.Wetterwart.Setzen(lang);
+    Meldung.Adresse.Setzen(lang);
+    Meldung.Ort.Setzen(lang);
+    Meldung.Bundesland.Setzen(lang);
+    Meldung.Land.Setzen(lang);
+    Meldung.Loginname.Setzen(lang);
+    Meldung.Email.Setzen(lang);
+    Meldung.Homepage.Setzen(lang);
+    MeldungCacheSchreiben(Cache());
+    TForm1& f = Neu();
+    for (QLineEdit* e : {f.Edit1, f.Edit2, f.Edit4, f.ComboBox1->lineEdit(), f.ComboBox2->lineEdit()}) {
+        EXPECT_EQ(e->text(), ZuQ(lang));
+        EXPECT_EQ(e->cursorPosition(), 0) << Name(e).toStdString();
+    }
+    BeimDialog<TForm4>([](TForm4* d) {
+        for (QLineEdit* e : {d->Edit1, d->Edit11, d->Edit12}) {
+            EXPECT_EQ(e->text().left(6), "Anfang");
+            EXPECT_EQ(e->cursorPosition(), 0) << Name(e).toStdString();
+        }
+        d->Button2->click();
+    });
+    f.SpeedButton1Click(f.SpeedButton3);
+}
+
+TEST_F(Assistent, AbgeschalteteKnoepfeSehenAbgeschaltetAus) {
+    TForm1& f = Neu();
+    MeldungenGeladen = true;
+    ASSERT_TRUE(f.SeiteWechseln(4));
+    QToolButton* anzeigen = f.SpeedButton9;
+    const char* ordner = std::getenv("HALVORA_BILDSCHIRMFOTOS");
+    auto bild = [&](bool an, const char* datei) {
+        anzeigen->setEnabled(an);
+        const QImage b = anzeigen->grab().toImage();
+        if (ordner) f.grab().save(QString("%1/%2").arg(ordner, datei));
+        return b;
+    };
+    const QImage aus = bild(false, "anzeigen_aus.png"), an = bild(true, "anzeigen_an.png");
+    EXPECT_NE(aus, an);
+    // The text of the disabled button is grey, not the black of the enabled one.
+    auto dunkelste = [](const QImage& b) {
+        int wert = 255;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) wert = std::min(wert, qGray(b.pixel(x, y)));
+        return wert;
+    };
+    EXPECT_LT(dunkelste(an), 40);
+    EXPECT_GT(dunkelste(aus), 90);
+    for (QPalette::ColorRole rolle : {QPalette::ButtonText, QPalette::WindowText}) {
+        EXPECT_EQ(f.palette().color(QPalette::Active, rolle), QColor(Qt::black));
+        EXPECT_NE(f.palette().color(QPalette::Disabled, rolle), QColor(Qt::black));
+    }
+    MeldungenGeladen = false;
+}
+
+TEST_F(Assistent, LangeWorteInDerZusammenfassungZeigenWasPasst) {
+    TForm1& f = Neu();
+    f.Edit1->setText(QString(120, 'W'));
+    ASSERT_TRUE(f.SeiteWechseln(2));
+    const QRect zelle = f.StringGrid1->visualItemRect(f.StringGrid1->item(1, 0));
+    const QImage bild = f.StringGrid1->viewport()->grab().toImage();
+    // White text reaches the right part of the first line of the cell.
+    int hell = 0;
+    for (int y = zelle.top(); y <= zelle.bottom(); ++y)
+        for (int x = zelle.left() + zelle.width() / 2; x < zelle.right() - 2; ++x)
+            if (qGray(bild.pixel(x, y)) > 200) ++hell;
+    EXPECT_GT(hell, 20);
+}
+
+TEST_F(Assistent, LangerStationsschluesselMachtDieListeNichtBildschirmbreit) {
+    TForm1& f = Neu();
+    MeldungsListe->assign({kartenseite::Zeile(53111, std::string(250, 'M'), "50-44-7-6"),
+                           kartenseite::Zeile(1067, "Dresden", "51-3-13-44")});
+    f.GetStationenListe();
+    ASSERT_EQ(f.ComboBox5->count(), 3);
+    MeldungenGeladen = true;
+    ASSERT_TRUE(f.SeiteWechseln(4));
+    MeldungenGeladen = false;
+    f.ComboBox5->showPopup();
+    QWidget* liste = f.ComboBox5->view()->window();
+    ASSERT_TRUE(liste->isVisible());
+    EXPECT_GE(liste->width(), f.ComboBox5->width());
+    EXPECT_LE(liste->width(), f.width());
+    // Below the box, on the screen.
+    const int links = f.ComboBox5->mapToGlobal(QPoint(0, 0)).x();
+    EXPECT_LE(liste->x(), links);
+    EXPECT_GE(liste->x() + liste->width(), links + f.ComboBox5->width());
+    EXPECT_TRUE(f.screen()->availableGeometry().contains(liste->geometry())) << liste->x();
+    f.ComboBox5->hidePopup();
+}
