@@ -180,7 +180,7 @@ void Polygon(QImage& Ziel, const std::vector<QPoint>& Punkte, QRgb Stift, QRgb P
     for (int y = oben; y <= unten; ++y) {
         schnitte.clear();
         for (std::size_t i = 0; i < n; ++i) {
-            const QPoint a = Punkte[i], b = Punkte[(i + 1) % n];
+            const QPoint a = Punkte[i], b = Punkte[i + 1 < n ? i + 1 : 0];
             if (a.y() == b.y()) continue;
             const bool ab = a.y() < b.y();
             const int y0 = ab ? a.y() : b.y(), y1 = ab ? b.y() : a.y();
