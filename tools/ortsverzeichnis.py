@@ -35,11 +35,17 @@ The rules (repeated in the header comment of the output):
    that makes the name longer than 44 characters, the Kreis name without
    its own preposition, then without the word "Kreis"), or by the
    Bundesland where the Kreis does not tell them apart. A town that is a
-   Kreis of its own keeps the bare name ("Kiel", "Halle"). A short table of
-   special cases below gives the customary additions of a few places
-   (every one named by its source name and lowest postal code): the places
-   that the coordinate finder's examples show, and the few same-named
-   places that would otherwise come before them.
+   Kreis of its own keeps the bare name ("Kiel", "Halle"). A name shorter
+   than 3 characters takes its addition as well ("Au, Kreis ...").
+7. Fixed rows (tools/feste_orte.tsv, read on every run): the customary
+   additions of a few places, the places that the coordinate finder's
+   examples show, with their documented position and postal codes where
+   those are known, and the few same-named places that would otherwise come
+   before them. A row either names a place built from the source (by its
+   source name and lowest postal code) or makes a place of its own from one
+   source line (a district line left out under rule 1, or a part of a
+   town); its position and postal codes are the source's unless the row
+   gives them.
 6. Order: ascending sort key (main name with "Bad", "Gross", "Klein", "Hohen"
    taking in the next word; then the addition without blanks, commas,
    hyphens and leading filler words; umlauts as ae, oe, ue, sz as ss; case
@@ -47,31 +53,12 @@ The rules (repeated in the header comment of the output):
 """
 
 import math
+import os
 import sys
 from collections import defaultdict
 
 QUELLE = "../shared/data/gazetteer/DE.txt"
-NAMENSAUSNAHMEN = {
-    # (name in the source, lowest postal code): name in the table.
-    # Customary additions that the Kreis column cannot give. "Berg im Gau"
-    # as "Berg, Gau", "Berg" in the Rhein-Lahn-Kreis as "Berg, Taunus" and
-    # "Bergen" in Kreis Birkenfeld as "Bergen bei Kirn" keep them from
-    # coming before "Berg bei Neumarkt, Oberpfalz" and "Bergen, Kreis Celle"
-    # as the first places that begin with "Berg " and "Bergen".
-    ("Aach", "78267"): "Aach, Hegau",
-    ("Aach", "54298"): "Aach bei Trier",
-    ("Berg bei Neumarkt in der Oberpfalz", "92348"): "Berg bei Neumarkt, Oberpfalz",
-    ("Berg", "95180"): "Berg, Oberfranken",
-    ("Berg", "82335"): "Berg, Starnberger See",
-    ("Berg", "56357"): "Berg, Taunus",
-    ("Berg im Gau", "86562"): "Berg, Gau",
-    ("Bergen", "55608"): "Bergen bei Kirn",
-    ("Wald", "88639"): "Wald, Hohenzollern",
-    ("Wald", "93192"): "Wald, Oberpfalz",
-    ("Altenstadt", "63674"): "Altenstadt, Hessen",
-    ("Altenstadt", "89281"): "Altenstadt, Iller",
-    ("Altenstadt", "86972"): "Altenstadt bei Schongau",
-}
+FESTE_ORTE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "feste_orte.tsv")
 # Words left out at the start of an addition when sorting.
 FUELLWOERTER = {"bei", "am", "an", "auf", "im", "in", "ob", "unter", "vor",
                 "vorm", "der", "den", "kreis"}
@@ -330,23 +317,71 @@ def passend(name, zusatz, kreis):
     return name + zusatz
 
 
-def benenne(orte_liste):
+def lies_feste(pfad):
+    """The fixed rows: (name, kind, source name, source postal code,
+    position or None, PLZ or None, PLZBis or None)."""
+    feste = []
+    with open(pfad, encoding="utf-8", newline="") as f:
+        for nr, zeile in enumerate(f, 1):
+            zeile = zeile.rstrip("\n").rstrip("\r")
+            if not zeile or zeile.startswith("#"):
+                continue
+            felder = zeile.split("\t")
+            if len(felder) != 7 or felder[1] not in ("Ort", "Zeile"):
+                fehler("%s line %d: not a fixed row" % (pfad, nr))
+            name, art, quelle, plz, lage, von, bis = felder
+            if lage == "-":
+                lage = None
+            else:
+                zahlen = lage.split("-")
+                if len(zahlen) != 4 or not all(z.isdigit() for z in zahlen):
+                    fehler("%s line %d: position %r" % (pfad, nr, lage))
+                lage = tuple(int(z) for z in zahlen)
+            feste.append((name, art, quelle, plz, lage,
+                          None if von == "-" else int(von), None if bis == "-" else int(bis)))
+    return feste
+
+
+def setze_fest(o, name, lage, von, bis):
+    o["name"] = name
+    o["fest"] = True
+    if lage:
+        o["breite"], o["laenge"] = lage[:2], lage[2:]
+    if von is not None:
+        o["plz"] = von
+    if bis is not None:
+        o["plzbis"] = bis
+
+
+def benenne(orte_liste, feste, zeilen):
     benutzt = set()
-    for o in orte_liste:
-        schluessel = (o["quelle"], o["plztext"])
-        if schluessel in NAMENSAUSNAHMEN:
-            o["name"] = NAMENSAUSNAHMEN.pop(schluessel)
-            o["fest"] = True
-            benutzt.add(o["name"])
-    if NAMENSAUSNAHMEN:
-        fehler("special cases without a place: %r" % sorted(NAMENSAUSNAHMEN))
-    fest_quellen = {bereinige(o["quelle"]) for o in orte_liste if o.get("fest")}
+    fest_quellen = set()
+    for name, art, quelle, plz, lage, von, bis in feste:
+        if art == "Ort":
+            treffer = [o for o in orte_liste if (o["quelle"], o["plztext"]) == (quelle, plz)]
+            if len(treffer) != 1:
+                fehler("fixed row %r: %d places %r %s" % (name, len(treffer), quelle, plz))
+            o = treffer[0]
+            fest_quellen.add(bereinige(quelle))
+        else:
+            treffer = [z for z in zeilen if (z["name"], z["plz"]) == (quelle, plz)]
+            if len(treffer) != 1:
+                fehler("fixed row %r: %d source lines %r %s" % (name, len(treffer), quelle, plz))
+            z = treffer[0]
+            o = {"quelle": z["name"], "plz": int(z["plz"]), "plzbis": 0, "plztext": z["plz"],
+                 "kreis": z["kreis"], "land": z["land"],
+                 "breite": minuten(z["breite"]), "laenge": minuten(z["laenge"])}
+            orte_liste.append(o)
+        if name in benutzt:
+            fehler("fixed row %r twice" % name)
+        setze_fest(o, name, lage, von, bis)
+        benutzt.add(name)
     gleich = defaultdict(list)
     for o in orte_liste:
         if not o.get("fest"):
             gleich[o["name"]].append(o)
     for name, gruppe in sorted(gleich.items()):
-        gleichnamig = len(gruppe) > 1 or name in benutzt or name in fest_quellen
+        gleichnamig = len(gruppe) > 1 or name in benutzt or name in fest_quellen or len(name) < 3
         if not gruppe or not gleichnamig:
             continue
         # A town that is a Kreis of its own keeps the bare name ("Kiel")
@@ -375,7 +410,7 @@ def benenne(orte_liste):
     for name, gruppe in namen.items():
         if len(gruppe) > 1:
             fehler("name %r stands for %d places" % (name, len(gruppe)))
-        if not erlaubt(name) or len(name) > MAX_NAME or len(name) < 2:
+        if not erlaubt(name) or len(name) > MAX_NAME or len(name) < 3:
             fehler("name %r does not fit the table" % name)
 
 
@@ -404,8 +439,9 @@ def schreibe(orte_liste, pfad, weg, zeilenzahl):
     aus.append("//   nearest whole minute.")
     aus.append("// - Names: \"X (Y)\" as \"X, Y\", \"X/Y\" as \"X, Y\", \"a.\" as \"am\"; places of the")
     aus.append("//   same name with \", Kreis <Kreis>\" (or the Bundesland), a town that is a")
-    aus.append("//   Kreis of its own with its bare name; a few customary additions from the")
-    aus.append("//   generator's table of special cases.")
+    aus.append("//   Kreis of its own with its bare name, a name of fewer than 3 characters")
+    aus.append("//   with its addition; the fixed rows of tools/feste_orte.tsv (customary")
+    aus.append("//   additions, and places with a given position and postal codes).")
     aus.append("// - Order: ascending sort key (main name, \"Bad\"/\"Gro\u00df\"/\"Klein\"/\"Hohen\"")
     aus.append("//   taking in the next word; then the addition without filler words).")
     aus.append("// Columns: Name, length, Breitegrad, BreiteMinuten, Laengegrad, LaengeMinuten,")
@@ -427,7 +463,7 @@ def main(argv):
     zeilen = lies(argv[1])
     bleiben, weg = ohne_ortsteile(zeilen)
     liste = orte(bleiben)
-    benenne(liste)
+    benenne(liste, lies_feste(FESTE_ORTE), zeilen)
     schreibe(liste, argv[2], weg, len(zeilen))
     return 0
 

@@ -31,9 +31,15 @@ static_assert(OrtAnzahl > 0 && OrtAnzahl < 65535);
 const std::uint16_t CityAnzahl = static_cast<std::uint16_t>(OrtAnzahl);
 
 TCityRec CityGet(std::uint16_t Nummer) {
-    TCityRec r{};
+    // Every field is set; the bytes of the name's slot behind the name are
+    // not (they are never read). Filling all 280 bytes would cost the finder,
+    // which calls this for every place on every keystroke, more than its
+    // whole comparison.
+    TCityRec r;
     if (Nummer >= OrtAnzahl) {
         r.Name.Setzen("iii");
+        r.Breitegrad = r.BreiteMinuten = r.Laengegrad = r.LaengeMinuten = 0;
+        r.PLZ = r.PLZBis = 0;
         return r;
     }
     const TOrtZeile& o = Orte[Nummer];

@@ -28,7 +28,8 @@ static_assert(offsetof(TCityRec, PLZBis) == 276);
 extern const std::uint16_t CityAnzahl;
 
 // The place of that number; at or beyond CityAnzahl a record named "iii"
-// with all numbers 0. Constant time, no allocation.
+// with all numbers 0. Constant time, no allocation. The bytes of the name's
+// slot behind its characters are left as they come (they are not read).
 TCityRec CityGet(std::uint16_t Nummer);
 
 }  // namespace kaltmere

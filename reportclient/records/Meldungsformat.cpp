@@ -4,9 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Textteiler.h"
 
@@ -177,22 +181,90 @@ struct Felder33 {
         }
     }
 
-    void Teilen(std::string_view zeile) {
-        const char* p = zeile.data();
-        const char* const ende = p + zeile.size();
+    // Finds the fields 1 to `bis` (at most 33) in one pass over the line, 16
+    // or 8 bytes at a time; what lies behind the last of them is not read.
+    // Only the fields whose bit is set in `gesucht` (bit k for field k) are
+    // filled.
+    void Teilen(std::string_view zeile, int bis = Felder, std::uint64_t gesucht = ~std::uint64_t{0}) {
+        const char* const text = zeile.data();
+        const std::size_t n = zeile.size();
+        // The separators that matter: those that end a field looked for, come
+        // before one, or end the last field read; the others are only counted.
+        const std::uint64_t wichtig = gesucht | (gesucht >> 1) | (std::uint64_t{1} << bis);
         int k = 1;
-        while (p != ende) {
-            const void* trenner = std::memchr(p, '|', static_cast<std::size_t>(ende - p));
-            if (!trenner) break;
-            const char* t = static_cast<const char*>(trenner);
-            Setze(k, p, static_cast<std::size_t>(t - p));
-            p = t + 1;
-            if (++k > Felder) return;
+        std::size_t anfang = 0;  // of field k, when it matters
+        // A separator at `pos` ends field k; true once field `bis` has ended.
+        auto trenner = [&](std::size_t pos) {
+            if ((wichtig >> k) & 1u) {
+                if ((gesucht >> k) & 1u) Setze(k, text + anfang, pos - anfang);
+                anfang = pos + 1;
+            }
+            return ++k > bis;
+        };
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i strich = _mm_set1_epi8('|');
+        for (; i + 16 <= n; i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+            unsigned t = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, strich)));
+            // The block's separators end the fields k to k + c - 1; when none
+            // of them matters they are only counted.
+            const int c = Bits16(t);
+            if (((wichtig >> k) & ((std::uint64_t{1} << c) - 1)) == 0) {
+                k += c;
+                continue;
+            }
+            for (; t != 0; t &= t - 1)
+                if (trenner(i + static_cast<std::size_t>(std::countr_zero(t)))) return;
         }
-        Setze(k++, p, static_cast<std::size_t>(ende - p));
-        while (k <= Felder) feld[k++] = {"0", 1};
+#endif
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; i + 8 <= n; i += 8) {
+                std::uint64_t wort;
+                std::memcpy(&wort, text + i, sizeof wort);
+                for (std::uint64_t t = Trennerbits(wort); t != 0; t &= t - 1)
+                    if (trenner(i + static_cast<std::size_t>(std::countr_zero(t) >> 3))) return;
+            }
+        }
+        for (; i < n; ++i)
+            if (text[i] == '|' && trenner(i)) return;
+        if ((gesucht >> k) & 1u) Setze(k, text + anfang, n - anfang);
+        ++k;
+        while (k <= bis) feld[k++] = {"0", 1};
+    }
+
+private:
+    // The number of set bits of a 16-bit mask.
+    static int Bits16(unsigned v) {
+        v = v - ((v >> 1) & 0x5555u);
+        v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+        v = (v + (v >> 4)) & 0x0F0Fu;
+        return static_cast<int>((v + (v >> 8)) & 0x1Fu);
+    }
+    // Bit 7 of every byte of the word that is a "|", exactly (no carry runs
+    // from one byte into the next).
+    static std::uint64_t Trennerbits(std::uint64_t wort) {
+        constexpr std::uint64_t Muster = 0x7C7C7C7C7C7C7C7Cull;  // "|" in every byte
+        constexpr std::uint64_t Sieben = 0x7F7F7F7F7F7F7F7Full;
+        const std::uint64_t x = wort ^ Muster;  // 0 where the byte is "|"
+        return ~(((x & Sieben) + Sieben) | x | Sieben);
     }
 };
+
+// The position field "degrees-minutes-degrees-minutes" into the four
+// position fields of `ziel`; a missing part is 0.
+template <typename T>
+static void LiesPosition(std::string_view feld, T& ziel) {
+    std::int32_t position[4] = {0, 0, 0, 0};
+    FuerTeile(feld, '-', 4, [&](int i, std::string_view teil) {
+        position[i - 1] = ZeileGanzzahl(teil);
+        return true;
+    });
+    ziel.Breitegrad = position[0];
+    ziel.BreiteMinuten = position[1];
+    ziel.Laengegrad = position[2];
+    ziel.LaengeMinuten = position[3];
+}
 
 void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung) {
     // A line that lies inside the target record itself is read from a copy.
@@ -240,17 +312,29 @@ void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung) {
     m.Land.Setzen(f[29]);
     m.Hoehe = ZeileGanzzahl(f[30]);
     // field 31 is not read
-    std::int32_t position[4] = {0, 0, 0, 0};
-    FuerTeile(f[32], '-', 4, [&](int i, std::string_view teil) {
-        position[i - 1] = ZeileGanzzahl(teil);
-        return true;
-    });
-    m.Breitegrad = position[0];
-    m.BreiteMinuten = position[1];
-    m.Laengegrad = position[2];
-    m.LaengeMinuten = position[3];
+    LiesPosition(f[32], m);
     m.Bemerkung.Setzen(f[33]);
 }
+
+namespace {
+
+constexpr std::uint64_t Feldbit(int k) { return std::uint64_t{1} << k; }
+
+void Kartenfelder(std::string_view Zeile, TKartenfelder& Felder, bool mitOrt) {
+    Felder33 f;
+    f.Teilen(Zeile, 32, Feldbit(32) | (mitOrt ? Feldbit(26) | Feldbit(27) : 0));
+    if (mitOrt) {
+        Felder.PLZ = ZeileGanzzahl(f[26]);
+        Felder.Ort = f[27];
+    }
+    LiesPosition(f[32], Felder);
+}
+
+}  // namespace
+
+void ZeileZuKartenfeldern(std::string_view Zeile, TKartenfelder& Felder) { Kartenfelder(Zeile, Felder, true); }
+
+void ZeileZuPosition(std::string_view Zeile, TKartenfelder& Felder) { Kartenfelder(Zeile, Felder, false); }
 
 void ZeileZuAnzeige(std::string_view Zeile, TMeldung& Meldung, TMeldungAnzeige& Anzeige) {
     TextZuMeldung(Zeile, Meldung);

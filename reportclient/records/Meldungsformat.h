@@ -25,6 +25,24 @@ void TextZuMeldung(std::string_view Zeile, TMeldung& Meldung);
 // `Meldung`, then MeldungZuAnzeige into `Anzeige`.
 void ZeileZuAnzeige(std::string_view Zeile, TMeldung& Meldung, TMeldungAnzeige& Anzeige);
 
+// What the map needs of a report line: the station's postal code, place and
+// position, with the values that TextZuMeldung and MeldungZuAnzeige give them
+// (the same cuts, the same numbers), read in one pass over the fields up to
+// the position without building the report. `Ort` points into the line (or
+// at a constant "0" for an empty or missing field).
+struct TKartenfelder {
+    std::int32_t PLZ;
+    std::string_view Ort;
+    std::int32_t Breitegrad;
+    std::int32_t BreiteMinuten;
+    std::int32_t Laengegrad;
+    std::int32_t LaengeMinuten;
+};
+void ZeileZuKartenfeldern(std::string_view Zeile, TKartenfelder& Felder);
+// The same for the position alone (what a station's square and its distance
+// need); `PLZ` and `Ort` are left as they are.
+void ZeileZuPosition(std::string_view Zeile, TKartenfelder& Felder);
+
 // The text that names a station in the station box and on the last-report
 // page: the postal code in decimal, two blanks and the place, as a counted
 // string (cut to 255 characters).

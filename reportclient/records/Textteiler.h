@@ -36,14 +36,16 @@ void TeileText(std::string_view text, std::string_view trenner, TTeilListe& list
 // without the list: for readers that need only a few parts of a line.
 template <typename F>
 void FuerTeile(std::string_view text, char trenner, int maxTeile, F&& teil) {
+    // The parts are short (fields of a report line): a plain loop finds the
+    // separator sooner than a library search would start.
     std::size_t anfang = 0;
     for (int i = 1; i <= maxTeile; ++i) {
-        const std::size_t ende = text.find(trenner, anfang);
-        std::string_view stueck = text.substr(anfang, ende == std::string_view::npos ? text.size() - anfang
-                                                                                    : ende - anfang);
+        std::size_t ende = anfang;
+        while (ende < text.size() && text[ende] != trenner) ++ende;
+        std::string_view stueck = text.substr(anfang, ende - anfang);
         if (stueck.size() > TTeilListe::MaxLaenge) stueck = stueck.substr(0, TTeilListe::MaxLaenge);
         if (!teil(i, stueck)) return;
-        if (ende == std::string_view::npos) return;
+        if (ende == text.size()) return;
         anfang = ende + 1;
     }
 }

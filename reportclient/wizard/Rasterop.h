@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
+#include <cstddef>
 #include <vector>
 
 namespace kaltmere::raster {
@@ -27,10 +28,22 @@ enum class TRasterOp {
 void BitBlt(QImage& Ziel, int x, int y, int w, int h, const QImage& Quelle, int sx, int sy,
             TRasterOp Op);
 
+// The pixels of an RGB32 bitmap, fetched once for many figures: every row as
+// a pointer, no call into the bitmap per pixel. Valid while the bitmap is
+// neither resized nor copied; a bitmap of another format gives no pixels.
+struct TFlaeche {
+    explicit TFlaeche(QImage& bild);
+    QRgb* Zeile(int y) const { return bits + y * proZeile; }
+    QRgb* bits = nullptr;
+    std::ptrdiff_t proZeile = 0;  // pixels from one row to the next
+    int w = 0, h = 0;
+};
+
 // The brush alone over (l, t)-(r, b), no outline.
 void FuelleRechteck(QImage& Ziel, int l, int t, int r, int b, QRgb Pinsel);
 // Outline with the pen, inside with the brush.
 void Rechteck(QImage& Ziel, int l, int t, int r, int b, QRgb Stift, QRgb Pinsel);
+void Rechteck(const TFlaeche& Ziel, int l, int t, int r, int b, QRgb Stift, QRgb Pinsel);
 // The ellipse inscribed in (l, t)-(r, b): a pixel belongs to it when its
 // centre lies inside; the pixels at its edge form the 1-pixel outline.
 void Ellipse(QImage& Ziel, int l, int t, int r, int b, QRgb Stift, QRgb Pinsel);

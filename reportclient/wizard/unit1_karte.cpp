@@ -6,8 +6,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSet>
+#include <QStringList>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,9 +77,23 @@ TMeldung LiesMeldung(const std::string& zeile) {
     return m;
 }
 
-TGeoPunkt StationsPosition(const TMeldungAnzeige& a) {
-    return {GradZuDezimal({a.Breitegrad, a.BreiteMinuten, 0}),
-            GradZuDezimal({a.Laengegrad, a.LaengeMinuten, 0})};
+// What the map reads of a line, without building the report (the same
+// values as the display form holds): the position for a square or a
+// distance; postal code and place for the station that is named.
+TKartenfelder LiesPosition(const std::string& zeile) {
+    TKartenfelder k{};
+    ZeileZuPosition(zeile, k);
+    return k;
+}
+TKartenfelder LiesKartenfelder(const std::string& zeile) {
+    TKartenfelder k;
+    ZeileZuKartenfeldern(zeile, k);
+    return k;
+}
+
+TGeoPunkt StationsPosition(const TKartenfelder& k) {
+    return {GradZuDezimal({k.Breitegrad, k.BreiteMinuten, 0}),
+            GradZuDezimal({k.Laengegrad, k.LaengeMinuten, 0})};
 }
 
 std::size_t Anzahl(const std::vector<std::string>* liste) { return liste ? liste->size() : 0; }
@@ -221,9 +239,9 @@ void TForm1::ZeichneStation() {
     raster::FuelleRechteck(Stationsbild, 0, 0, 1000, 1000, Stationsgrund);
     const std::size_t anzahl = Anzahl(MeldungsListe);
     if (anzahl == 0) return;
-    auto zeichne = [this](const std::string& zeile, bool hervorgehoben) {
-        LiesMeldung(zeile);
-        const TPoint p = GeoZuPixel(Kalibrierung, StationsPosition(AktuelleMeldung));
+    const raster::TFlaeche flaeche(Stationsbild);
+    auto zeichne = [this, &flaeche](const std::string& zeile, bool hervorgehoben) {
+        const TPoint p = GeoZuPixel(Kalibrierung, StationsPosition(LiesPosition(zeile)));
         QRgb pinsel = Stationsfuellung, stift = Stationsrand;
         if (hervorgehoben) {
             pinsel = Ringfuellung;
@@ -232,7 +250,7 @@ void TForm1::ZeichneStation() {
             raster::Ellipse(Stationsbild, ring.l, ring.t, ring.r, ring.b, stift, pinsel);
         }
         const TFigurrahmen feld = FigurUm(p, 2);
-        raster::Rechteck(Stationsbild, feld.l, feld.t, feld.r, feld.b, stift, pinsel);
+        raster::Rechteck(flaeche, feld.l, feld.t, feld.r, feld.b, stift, pinsel);
     };
     // A list replaced by a shorter one since the last pointer move has no ring.
     if (StationIndex >= 0 && static_cast<std::size_t>(StationIndex) < anzahl)
@@ -275,10 +293,10 @@ void TForm1::PaintBox4MouseMove(QObject* Sender, Qt::KeyboardModifiers, int X, i
     } else {
         SucheAktiv = 1;
         double besteEntfernung = 1000.0;
+        bool gefunden = false;
         const std::size_t anzahl = Anzahl(MeldungsListe);
         for (std::size_t i = 0; i < anzahl; ++i) {
-            LiesMeldung((*MeldungsListe)[i]);
-            const TGeoPunkt station = StationsPosition(AktuelleMeldung);
+            const TGeoPunkt station = StationsPosition(LiesPosition((*MeldungsListe)[i]));
             using erweitert::Ext;
             const Ext db = Ext(station.Breite) - Ext(zeiger.Breite);
             const Ext dl = Ext(station.Laenge) - Ext(zeiger.Laenge);
@@ -287,8 +305,13 @@ void TForm1::PaintBox4MouseMove(QObject* Sender, Qt::KeyboardModifiers, int X, i
             if (d <= besteEntfernung) {
                 besteEntfernung = d;
                 StationIndex = static_cast<std::int32_t>(i);
-                teil3 = plattform::Format(GetTextNr(608), {AktuelleMeldung.PLZ, AktuelleMeldung.Ort.Str()});
+                gefunden = true;
             }
+        }
+        // The found station's postal code and place, read once the search is done.
+        if (gefunden) {
+            const TKartenfelder beste = LiesKartenfelder((*MeldungsListe)[StationIndex]);
+            teil3 = plattform::Format(GetTextNr(608), {beste.PLZ, std::string(beste.Ort)});
         }
         // The label breaks its line at the carriage return.
         const std::string text = teil1 + teil2 + "\r" + teil3;
@@ -313,30 +336,29 @@ void TForm1::ComboBox5Change(QObject*) {
 void TForm1::GetStationenListe() {
     if (!ComboBox5) return;
     ComboBox5->clear();
-    // Entries stay sorted ascending, ignoring case; an entry goes behind
-    // those that equal it.
-    auto einfuegen = [this](const QString& text) {
-        int stelle = ComboBox5->count();
-        for (int i = 0; i < ComboBox5->count(); ++i)
-            if (QString::compare(ComboBox5->itemText(i), text, Qt::CaseInsensitive) > 0) {
-                stelle = i;
-                break;
-            }
-        ComboBox5->insertItem(stelle, text);
-    };
+    // Every line converted afresh; whether a key is listed already is looked
+    // up in a set of the keys of this rebuild (the whole text, with case).
+    QStringList eintraege;
+    QSet<QString> gelisteteSchluessel;
     const std::size_t anzahl = Anzahl(MeldungsListe);
     for (std::size_t i = 0; i < anzahl; ++i) {
         const TMeldung meldung = LiesMeldung((*MeldungsListe)[i]);
         const std::uint8_t klasse = LandErkennen(meldung);
         const bool gelistet = Ansicht == 3 || (klasse >= 1 && klasse <= 3 && klasse == Ansicht + 1);
         if (!gelistet) continue;
-        const QString schluessel = plattform::ZuQ(Stationsschluessel(AktuelleMeldung));
-        bool vorhanden = false;
-        for (int j = 0; j < ComboBox5->count() && !vorhanden; ++j)
-            vorhanden = ComboBox5->itemText(j) == schluessel;
-        if (!vorhanden) einfuegen(schluessel);
+        QString schluessel = plattform::ZuQ(Stationsschluessel(AktuelleMeldung));
+        if (gelisteteSchluessel.contains(schluessel)) continue;
+        gelisteteSchluessel.insert(schluessel);
+        eintraege.append(std::move(schluessel));
     }
-    einfuegen(plattform::ZuQ(GetTextNr(100)));
+    eintraege.append(plattform::ZuQ(GetTextNr(100)));
+    // Sorted ascending, ignoring case; of entries that equal each other the
+    // one added first stays first, as when each goes behind its equals.
+    std::stable_sort(eintraege.begin(), eintraege.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    // Filled in one go.
+    ComboBox5->addItems(eintraege);
     ComboBox5->setCurrentIndex(ComboBox5->count() - 1);
     ComboBox5Change(ComboBox4);
 }

@@ -1,5 +1,6 @@
 // Downloaded report lines and archive answers are outside input: the line
-// parser, the display form and the splitter must take any bytes.
+// parser, the display form, the map's reading of a line and the splitter
+// must take any bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -50,6 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     kaltmere::TMeldungAnzeige anzeige;
     kaltmere::MeldungZuAnzeige(meldung, anzeige);
     (void)kaltmere::LandErkennen(meldung);
+    // The map's reading of the line agrees with the display form.
+    kaltmere::TKartenfelder karte;
+    kaltmere::ZeileZuKartenfeldern(text, karte);
+    Pruefe(karte.PLZ == anzeige.PLZ && karte.Ort == anzeige.Ort.Text());
+    Pruefe(karte.Breitegrad == anzeige.Breitegrad && karte.BreiteMinuten == anzeige.BreiteMinuten);
+    Pruefe(karte.Laengegrad == anzeige.Laengegrad && karte.LaengeMinuten == anzeige.LaengeMinuten);
+    kaltmere::TKartenfelder lage{};
+    kaltmere::ZeileZuPosition(text, lage);
+    Pruefe(lage.PLZ == 0 && lage.Ort.empty());
+    Pruefe(lage.Breitegrad == anzeige.Breitegrad && lage.BreiteMinuten == anzeige.BreiteMinuten);
+    Pruefe(lage.Laengegrad == anzeige.Laengegrad && lage.LaengeMinuten == anzeige.LaengeMinuten);
 
     // The same line parsed again in place, from inside the record itself.
     kaltmere::TextZuMeldung(meldung.Bemerkung.Text(), meldung);

@@ -98,14 +98,14 @@ TEST(CityGet, QuotedRows) {
     struct Fall {
         int nummer;
         const char* name;
-        int bg, bm, lg, lm;  // -1: not checked (the source's position differs by a minute)
+        int bg, bm, lg, lm;
         std::uint32_t plz, plzbis;
     };
     const Fall faelle[] = {
         {0, "Aach, Hegau", 47, 51, 8, 51, 78267, 0},
-        {1, "Aach bei Trier", 49, 47, -1, -1, 54298, 0},
+        {1, "Aach bei Trier", 49, 47, 6, 35, 54298, 0},
         {2, "Aachen", 50, 47, 6, 5, 52062, 52080},
-        {CityAnzahl - 1, "Zwota", 50, 21, -1, -1, 8267, 0},
+        {CityAnzahl - 1, "Zwota", 50, 21, 12, 26, 8267, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -113,10 +113,8 @@ TEST(CityGet, QuotedRows) {
         EXPECT_EQ(r.Name.Str(), f.name);
         EXPECT_EQ(r.Breitegrad, f.bg);
         EXPECT_EQ(r.BreiteMinuten, f.bm);
-        if (f.lg >= 0) {
-            EXPECT_EQ(r.Laengegrad, f.lg);
-            EXPECT_EQ(r.LaengeMinuten, f.lm);
-        }
+        EXPECT_EQ(r.Laengegrad, f.lg);
+        EXPECT_EQ(r.LaengeMinuten, f.lm);
         EXPECT_EQ(r.PLZ, f.plz);
         EXPECT_EQ(r.PLZBis, f.plzbis);
     }
@@ -138,7 +136,7 @@ TEST(CityTable, EveryRowKeepsTheLimits) {
         std::string n = r.Name.Str();
         SCOPED_TRACE(std::to_string(i) + " " + n);
         EXPECT_TRUE(gesehen.insert(n).second) << "name twice";
-        ASSERT_GE(n.size(), 2u);
+        ASSERT_GE(n.size(), 3u);
         ASSERT_LE(n.size(), 44u);
         for (unsigned char c : n) {
             bool buchstabe = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -169,23 +167,22 @@ TEST(CityTable, PlacesStandInSortKeyOrder) {
         ASSERT_LE(Schluessel(namen[i - 1]), Schluessel(namen[i]))
             << i << ": " << namen[i - 1] << " / " << namen[i];
 
-    // Example groups, each in table order. Names that our source does not
-    // list as a municipality of their own are left out of the groups.
+    // Example groups, each in table order.
     const std::vector<std::vector<std::string>> gruppen = {
         {"Aach, Hegau", "Aach bei Trier", "Aachen"},
         {"Altenstadt, Hessen", "Altenstadt, Iller", "Altenstadt bei Schongau",
          "Altenstadt an der Waldnaab"},
         {"Berg, Kreis Ahrweiler", "Berg bei Neumarkt, Oberpfalz", "Berg, Oberfranken",
          "Berg, Pfalz", "Berg, Kreis Ravensburg", "Berg, Starnberger See"},
-        {"Dettingen an der Erms", "Dettingen an der Iller", "Dettingen unter Teck"},
+        {"Dettingen an der Ems", "Dettingen an der Iller", "Dettingen unter Teck"},
         {"Wald, Hohenzollern", "Wald-Michelbach", "Wald, Oberpfalz", "Waldachtal"},
         {"Neu Darchau", "Neu-Eichenberg", "Neu-Isenburg", "Neu-Ulm", "Neu Wulmstorf",
-         "Neuberg"},
+         "Neu Zittau", "Neuberg, Hessen"},
         {"Markt Wald", "Marktbergel"},
-        {"Bad Bentheim", "Badbergen", "Bad Bergzabern"},
+        {"Bad Bentheim-Gildehaus", "Badbergen", "Bad Bergzabern"},
         {"Bad Emstal", "Baden-Baden", "Bad Endbach"},
-        {"Kleinostheim", "Kleinrinderfeld", "Kleinwallstadt", "Klein Wanzleben",
-         "Klein-Winternheim"},
+        {"Kleinostheim", "Kleinrinderfeld", "Klein Schierstedt", "Kleinwallstadt", "Klein Wanzleben",
+         "Kleinwelka", "Klein-Winternheim"},
     };
     for (const auto& g : gruppen) {
         int vorher = -1;
@@ -205,7 +202,8 @@ TEST(CityTable, PlacesStandInSortKeyOrder) {
              {"Altenstadt bei Schongau", "Altenstadt an der Waldnaab"},
              {"Bad Emstal", "Baden-Baden"},
              {"Baden-Baden", "Bad Endbach"},
-             {"Badbergen", "Bad Bergzabern"}})
+             {"Badbergen", "Bad Bergzabern"},
+             {"Bad Bentheim-Gildehaus", "Badbergen"}})
         EXPECT_EQ(Nummer(namen, b), Nummer(namen, a) + 1) << a << " / " << b;
 }
 

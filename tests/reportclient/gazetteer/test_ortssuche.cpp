@@ -55,6 +55,25 @@ TEST(ErsterOrt, TypedBeginnings) {
     EXPECT_EQ(*ErsterOrt("Zwota"), CityAnzahl - 1);
 }
 
+TEST(ErsterOrt, EveryQuotedNameIsFoundAsQuoted) {
+    // Typing the whole name finds that very place: it is in the table, and
+    // no place before it begins with it.
+    for (const char* n :
+         {"Aach, Hegau", "Aach bei Trier", "Aachen", "Altenstadt, Hessen", "Altenstadt, Iller",
+          "Altenstadt bei Schongau", "Altenstadt an der Waldnaab", "Berg, Kreis Ahrweiler",
+          "Berg bei Neumarkt, Oberpfalz", "Berg, Oberfranken", "Berg, Pfalz", "Berg, Kreis Ravensburg",
+          "Berg, Starnberger See", "Dettingen an der Ems", "Dettingen an der Iller", "Dettingen unter Teck",
+          "Wald, Hohenzollern", "Wald-Michelbach", "Wald, Oberpfalz", "Waldachtal", "Neu Darchau",
+          "Neu-Eichenberg", "Neu-Isenburg", "Neu-Ulm", "Neu Wulmstorf", "Neu Zittau", "Neuberg, Hessen",
+          "Markt Wald", "Marktbergel", "Bad Bentheim-Gildehaus", "Badbergen", "Bad Bergzabern", "Bad Emstal",
+          "Baden-Baden", "Bad Endbach", "Kleinostheim", "Kleinrinderfeld", "Klein Schierstedt",
+          "Kleinwallstadt", "Klein Wanzleben", "Kleinwelka", "Klein-Winternheim", "Zwota",
+          "Bergen, Kreis Celle"})
+        EXPECT_EQ(Gefunden(n), n);
+    // Of the two-letter name, its addition tells it apart.
+    EXPECT_EQ(Gefunden("Au"), "Au, Kreis Breisgau-Hochschwarzwald");
+}
+
 TEST(Ortstexte, PostalCodeAndPosition) {
     const TCityRec aachen = CityGet(*ErsterOrt("Aachen"));
     EXPECT_EQ(PostleitzahlText(aachen), "52062 - 52080");

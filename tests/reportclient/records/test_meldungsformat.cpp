@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Meldungsformat.h"
 
@@ -280,4 +281,56 @@ TEST(Stationsschluessel, PostalCodeTwoBlanksPlaceCutTo255) {
     const std::string s = Stationsschluessel(a);
     EXPECT_EQ(s.size(), 255u);
     EXPECT_EQ(s.substr(0, 4), "-5  ");
+}
+
+TEST(ZeileZuKartenfeldern, WieDieAnzeige) {
+    // The map's reading of a line gives what the display form holds.
+    std::vector<std::string> zeilen = {
+        Beispiel, "", "|", "nur Text", std::string(40, '|'), std::string(600, 'x'),
+        MitFeld(26, ""), MitFeld(26, " -42abc"), MitFeld(26, "$1F"), MitFeld(26, "99999999999"),
+        MitFeld(26, std::string(300, '7')), MitFeld(27, ""), MitFeld(27, std::string(300, 'o')),
+        MitFeld(27, "K\xF6ln-Ost"), MitFeld(32, ""), MitFeld(32, "52"), MitFeld(32, "52-30"),
+        MitFeld(32, "-1--2-3-4-5"), MitFeld(32, " 50- 7- 8- 41"), MitFeld(32, "0x10-$A-x1F-zz"),
+        MitFeld(32, "2147483647-59-2147483648-0"), MitFeld(32, std::string(254, '1') + "-5"),
+        MitFeld(32, std::string(256, '1') + "-5-6-7"), MitFeld(31, std::string(300, '|')),
+        std::string(Beispiel).substr(0, 150),
+        "104|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|12345|Kurz|x|Deutschland|0|0|51-30-10-0",
+    };
+    // Fields of every width, so that the separators fall on every place of
+    // the blocks the reader takes at a time.
+    for (int breite = 0; breite < 20; ++breite) {
+        std::string z;
+        for (int k = 1; k <= 34; ++k) {
+            std::string feld(static_cast<std::size_t>((breite + k) % 7 + (k == 26 || k == 32 ? 1 : 0)), 'a');
+            if (k == 26) feld = std::to_string(1000 + breite) + feld;
+            if (k == 32) feld = std::to_string(47 + breite % 8) + "-" + std::to_string(breite) + "-9-" + feld;
+            z += (k > 1 ? "|" : "") + feld;
+        }
+        zeilen.push_back(z);
+        zeilen.push_back(z.substr(0, z.size() / 2 + static_cast<std::size_t>(breite)));
+    }
+    for (const std::string& z : zeilen) {
+        SCOPED_TRACE(z.substr(0, 80));
+        TMeldung m;
+        TMeldungAnzeige a;
+        ZeileZuAnzeige(z, m, a);
+        TKartenfelder k;
+        ZeileZuKartenfeldern(z, k);
+        EXPECT_EQ(k.PLZ, a.PLZ);
+        EXPECT_EQ(k.Ort, a.Ort.Text());
+        EXPECT_EQ(k.Breitegrad, a.Breitegrad);
+        EXPECT_EQ(k.BreiteMinuten, a.BreiteMinuten);
+        EXPECT_EQ(k.Laengegrad, a.Laengegrad);
+        EXPECT_EQ(k.LaengeMinuten, a.LaengeMinuten);
+        // The position alone: the same numbers, postal code and place untouched.
+        TKartenfelder p{};
+        p.PLZ = 4711;
+        ZeileZuPosition(z, p);
+        EXPECT_EQ(p.PLZ, 4711);
+        EXPECT_TRUE(p.Ort.empty());
+        EXPECT_EQ(p.Breitegrad, a.Breitegrad);
+        EXPECT_EQ(p.BreiteMinuten, a.BreiteMinuten);
+        EXPECT_EQ(p.Laengegrad, a.Laengegrad);
+        EXPECT_EQ(p.LaengeMinuten, a.LaengeMinuten);
+    }
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdlib>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -181,8 +182,10 @@ TEST_F(Finder, EveryChangeShowsTheFirstMatch) {
         // An auto-sized label shows all of its text.
         EXPECT_GE(f.Label6->width(), f.Label6->sizeHint().width());
     }
+    // The whole place (the bytes of the name's slot behind the name are not read).
     const TCityRec z = CityGet(CityAnzahl - 1);
-    EXPECT_EQ(std::memcmp(&Fundort, &z, sizeof z), 0);  // the whole place
+    EXPECT_EQ(Fundort.Name.Text(), z.Name.Text());
+    EXPECT_EQ(std::memcmp(&Fundort.Breitegrad, &z.Breitegrad, sizeof z - offsetof(TCityRec, Breitegrad)), 0);
 }
 
 TEST_F(Finder, NoMatchBeforeAnyLeavesTheStartState) {

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QStringList>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -16,6 +18,8 @@
 #include "../../platform/TestAnwendung.h"
 #include "../../platform/Testverzeichnis.h"
 #include "Kartenseite.h"
+#include "Landerkennung.h"
+#include "Meldungsformat.h"
 #include "QtText.h"
 #include "al_strings.h"
 #include "unit1.h"
@@ -128,4 +132,64 @@ TEST_F(Stationsliste, AnzeigenNurFuerEineStation) {
     f->SpeedButton9->click();
     EXPECT_EQ(AnzeigeIndex, 0);
     EXPECT_EQ(f->TabbedNotebook1->currentIndex(), 5);
+}
+
+namespace {
+
+// The rebuild as the box did it item by item: each key compared with every
+// entry, then inserted before the first entry that sorts after it (ignoring
+// case), the prompt last.
+Eintraege EinzelnEingefuegt(int ansicht, const std::vector<std::string>& zeilen) {
+    QStringList box;
+    auto einfuegen = [&box](const QString& text) {
+        int stelle = static_cast<int>(box.size());
+        for (int i = 0; i < box.size(); ++i)
+            if (QString::compare(box[i], text, Qt::CaseInsensitive) > 0) {
+                stelle = i;
+                break;
+            }
+        box.insert(stelle, text);
+    };
+    for (const std::string& z : zeilen) {
+        TMeldung m;
+        TMeldungAnzeige a;
+        ZeileZuAnzeige(z, m, a);
+        const std::uint8_t klasse = LandErkennen(m);
+        if (!(ansicht == 3 || (klasse >= 1 && klasse <= 3 && klasse == ansicht + 1))) continue;
+        const QString schluessel = plattform::ZuQ(Stationsschluessel(a));
+        if (!box.contains(schluessel)) einfuegen(schluessel);
+    }
+    einfuegen(plattform::ZuQ(Aufforderung));
+    Eintraege e;
+    for (const QString& s : box) e.push_back(plattform::VonQ(s));
+    return e;
+}
+
+}  // namespace
+
+TEST_F(Stationsliste, WieEinzelnEingefuegt) {
+    // Keys that differ only in case, in blanks or in umlauts, repeated in
+    // every order, and a mixed list of many stations with repeats.
+    std::vector<std::string> knifflig;
+    const char* orte[] = {"Bonn", "bonn", "BONN", "Bonn ", " Bonn", "Bad  Bonn", "Bad Bonn", "bad bonn",
+                          "\xC4rzen", "\xE4rzen", "Aerzen", "\xDF" "a", "SSa", "ssa", "Ort-Ost", "Ort Ost",
+                          "", "z", "Z", "\xDC" "bach", "\xFC" "bach"};
+    for (int runde = 0; runde < 3; ++runde)
+        for (std::size_t i = 0; i < std::size(orte); ++i) {
+            const std::size_t k = (i * (runde + 3) + runde) % std::size(orte);
+            const int plz = runde == 1 ? 53111 : (k % 3 == 0 ? -53111 : 53111 + static_cast<int>(k % 2));
+            knifflig.push_back(Zeile(plz, orte[k], "50-44-7-6", k % 4 == 3 ? "Schweiz" : "Deutschland"));
+        }
+    knifflig.push_back(Zeile(1, std::string(300, 'x'), "0"));  // a key cut to 255 characters
+    knifflig.push_back(Zeile(1, std::string(300, 'x') + "y", "0"));
+    std::vector<std::string> viele;
+    const char* laender[] = {"Deutschland", "Schweiz", "\xD6sterreich", "Ausland"};
+    for (int i = 0; i < 1500; ++i) {
+        const int n = (i * 7919) % 600;
+        viele.push_back(Zeile(1000 + n * 37 % 900, (n % 5 ? "Ort " : "ort ") + std::to_string(n % 250),
+                              "50-0-10-0", laender[n % 4]));
+    }
+    for (const auto* liste : {&knifflig, &viele})
+        for (int ansicht = 0; ansicht < 4; ++ansicht)
+            EXPECT_EQ(Liste(ansicht, *liste), EinzelnEingefuegt(ansicht, *liste)) << "view " << ansicht;
 }
