@@ -41,22 +41,6 @@ protected:
     }
 };
 
-// Runs `aktion` with the first visible modal window of type T (from the
-// event loop that the window runs).
-template <class T>
-void BeimModalen(std::function<void(T*)> aktion) {
-    auto* t = new QTimer();
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, aktion] {
-        T* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        t->stop();
-        t->deleteLater();
-        aktion(d);
-    });
-    t->start();
-}
-
 // Every accessible name below `w` (the texts a screen reader hears).
 QStringList Namen(QWidget* w) {
     QStringList namen;
@@ -116,7 +100,7 @@ TEST_F(Anwendung, MeldungStehtUeberDemAktivenFensterUndGehtMitIhm) {
 
     QPointer<QMessageBox> gesehen;
     QStringList knoepfe;
-    BeimModalen<QMessageBox>([&](QMessageBox* box) {
+    BeimDialog<QMessageBox>([&](QMessageBox* box) {
         gesehen = box;
         EXPECT_EQ(box->parentWidget(), besitzer.get());
         EXPECT_EQ(box->windowHandle()->transientParent(), besitzer->windowHandle());
@@ -134,7 +118,7 @@ TEST_F(Anwendung, MeldungStehtUeberDemAktivenFensterUndGehtMitIhm) {
     // The owner goes while the box is open: the box goes with it, as cancelled.
     besitzer->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(besitzer.get()));
-    BeimModalen<QMessageBox>([&](QMessageBox* box) {
+    BeimDialog<QMessageBox>([&](QMessageBox* box) {
         QPointer<QMessageBox> offen = box;
         besitzer.reset();
         EXPECT_TRUE(offen.isNull());

@@ -84,6 +84,29 @@ protected:
     }
     std::string Datei() const { return dir.datei("WetterMeldungen.wmd"); }
 
+    // One exchange that must fail: the store holds `alt` before, the archive
+    // answers with `antworten`, `einstellen` prepares the run. Afterwards
+    // exactly `text` was shown after `anfragen` requests, and list, file and
+    // status window are as a failed exchange leaves them.
+    void FehlschlagOhneAenderung(const std::string& alt, const std::vector<TAntwort>& antworten,
+                                 const std::function<void()>& einstellen, const std::string& text,
+                                 std::size_t anfragen) {
+        plattform::SchreibDatei(Datei(), alt);
+        form->CacheWettermeldungen(1);
+        const std::size_t vorher = server.Anfragen().size();
+        seam.nachrichten.clear();
+        server.Reihe(antworten);
+        einstellen();
+        form->NetSache();
+        EXPECT_EQ(seam.Texte(), Zeilen{text});
+        EXPECT_EQ(server.Anfragen().size() - vorher, anfragen);
+        EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile1});
+        EXPECT_EQ(plattform::LiesDatei(Datei()), alt);
+        ASSERT_FALSE(Form6.isNull());
+        EXPECT_TRUE(Form6->Button1->isEnabled());
+        EXPECT_FALSE(form->AustauschLaeuft());
+    }
+
     static QApplication* app_;
     TTestverzeichnis dir;
     TArchivServer server;
@@ -192,21 +215,10 @@ TEST_F(Austausch, EachFailureEndsWithItsTextAndLeavesListAndFileAlone) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        plattform::SchreibDatei(Datei(), alt);
-        form->CacheWettermeldungen(1);
-        const std::size_t vorher = server.Anfragen().size();
-        seam.nachrichten.clear();
-        server.Reihe(f.antworten);
-        kaltmere::Meldung.MeldeAdresse.Setzen(f.basis + "/cgi-bin/softwareinput.cgi");
-        setenv("HALVORA_ARCHIV_BASIS", f.basis.c_str(), 1);
-        form->NetSache();
-        EXPECT_EQ(seam.Texte(), Zeilen{f.text});
-        EXPECT_EQ(server.Anfragen().size() - vorher, f.anfragen);
-        EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile1});
-        EXPECT_EQ(plattform::LiesDatei(Datei()), alt);
-        ASSERT_FALSE(Form6.isNull());
-        EXPECT_TRUE(Form6->Button1->isEnabled());
-        EXPECT_FALSE(form->AustauschLaeuft());
+        FehlschlagOhneAenderung(alt, f.antworten, [&f] {
+            kaltmere::Meldung.MeldeAdresse.Setzen(f.basis + "/cgi-bin/softwareinput.cgi");
+            setenv("HALVORA_ARCHIV_BASIS", f.basis.c_str(), 1);
+        }, f.text, f.anfragen);
     }
     // a name that cannot be resolved: the lines end with text 651
     // (checked on the first case's window, which stays open)
@@ -345,22 +357,9 @@ TEST_F(Austausch, BoundsEndTheRequestWithTheirTextAndChangeNothing) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        plattform::SchreibDatei(Datei(), alt);
-        form->CacheWettermeldungen(1);
-        const std::size_t vorher = server.Anfragen().size();
-        seam.nachrichten.clear();
-        server.Reihe(f.antworten);
-        setenv(f.variable, f.wert, 1);
-        form->NetSache();
+        FehlschlagOhneAenderung(alt, f.antworten, [&f] { setenv(f.variable, f.wert, 1); }, f.text, f.anfragen);
         unsetenv(f.variable);
         setenv("HALVORA_NETZ_ZEITLIMIT_MS", "500", 1);
-        EXPECT_EQ(seam.Texte(), Zeilen{f.text});
-        EXPECT_EQ(server.Anfragen().size() - vorher, f.anfragen);
-        EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile1});
-        EXPECT_EQ(plattform::LiesDatei(Datei()), alt);
-        ASSERT_FALSE(Form6.isNull());
-        EXPECT_TRUE(Form6->Button1->isEnabled());
-        EXPECT_FALSE(form->AustauschLaeuft());
     }
 }
 

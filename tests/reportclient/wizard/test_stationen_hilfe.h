@@ -82,20 +82,4 @@ inline bool Taste(QWidget* ziel, int taste, Qt::KeyboardModifiers mod = Qt::NoMo
     return druck.isAccepted();
 }
 
-// Runs `aktion` with the first modal dialog of type T once it is shown
-// (polling from the event loop that the dialog runs).
-template <class T>
-void BeimDialog(std::function<void(T*)> aktion) {
-    auto* t = new QTimer();
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, aktion] {
-        T* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        t->stop();
-        t->deleteLater();
-        aktion(d);
-    });
-    t->start();
-}
-
 }  // namespace stationstest
