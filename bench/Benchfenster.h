@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "unit1.h"
+#include "wetterlageData.h"
 
 namespace bench {
 
@@ -26,6 +28,8 @@ public:
         ordner_ = std::filesystem::temp_directory_path() / (std::string(name) + "_" + std::to_string(::getpid()));
         std::filesystem::create_directories(ordner_);
         ::setenv("HALVORA_PROGRAMMVERZEICHNIS", (ordner_.string() + "/").c_str(), 1);
+        // No message box may stop a measurement: they are written to a file.
+        ::setenv("HALVORA_SEAM_PROTOKOLL", (ordner_ / "meldungen.txt").c_str(), 1);
     }
     ~TFensterGrund() {
         std::error_code egal;
@@ -40,9 +44,15 @@ private:
 
 // The wizard window shown at its map page with these downloaded reports.
 inline std::unique_ptr<kaltmere::TForm1> Kartenseite(std::vector<std::string> zeilen) {
+    // A weather situation that the page change can merge.
+    kaltmere::Wetterlage.Datum.Setzen("02.01.2002");
     auto f = std::make_unique<kaltmere::TForm1>();
     *kaltmere::MeldungsListe = std::move(zeilen);
     f->TabbedNotebook1->setCurrentIndex(4);
+    if (f->TabbedNotebook1->currentIndex() != 4) {
+        std::fprintf(stderr, "bench: the map page did not open\n");
+        std::exit(1);
+    }
     f->show();
     QApplication::processEvents();
     return f;
