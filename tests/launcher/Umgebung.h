@@ -21,9 +21,9 @@
 #include "../platform/Testverzeichnis.h"
 #include "Anwendung.h"
 #include "Schnittstelle.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit5.h"
+#include "Hauptfenster.h"
+#include "AktuelleWetterlage.h"
+#include "Infofenster.h"
 
 using TAttrappe = TTestSchnittstelle;
 

@@ -6,7 +6,7 @@
 
 #include "Bildmenue.h"
 #include "Einstellungen.h"
-#include "Unit2.h"
+#include "AktuelleWetterlage.h"
 
 using namespace halvora;
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../platform/Testverzeichnis.h"
-#include "Unit2.h"
+#include "AktuelleWetterlage.h"
 
 extern char** environ;
 

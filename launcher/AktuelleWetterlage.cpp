@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "AktuelleWetterlage.h"
 
 #include "Einstellungen.h"
 

@@ -1,4 +1,4 @@
-#include "Unit5.h"
+#include "Infofenster.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "Hauptfenster.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -19,8 +19,8 @@
 #include "QtText.h"
 #include "Schnittstelle.h"
 #include "Systempfade.h"
-#include "Unit2.h"
-#include "Unit5.h"
+#include "AktuelleWetterlage.h"
+#include "Infofenster.h"
 #include "Zeichensatz.h"
 
 namespace halvora {

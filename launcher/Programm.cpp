@@ -6,8 +6,8 @@
 
 #include "Anwendung.h"
 #include "Bilder.h"
-#include "Unit1.h"
-#include "Unit5.h"
+#include "Hauptfenster.h"
+#include "Infofenster.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
