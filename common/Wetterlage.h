@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ShortString.h"
+#include "Kurztext.h"
 
 struct __attribute__((packed)) TWetterlage {
     TShortString<200> Kennung;            // "NE" / "FE" exchange marker with the situation wizard

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ShortString.h"
+#include "Kurztext.h"
 
 namespace kaltmere {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ShortString.h"
+#include "Kurztext.h"
 
 namespace kaltmere {
 

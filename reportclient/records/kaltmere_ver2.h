@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ShortString.h"
+#include "Kurztext.h"
 
 namespace kaltmere {
 
