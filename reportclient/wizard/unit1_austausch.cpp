@@ -11,7 +11,7 @@
 #include "Kalendertage.h"
 #include "Meldetext.h"
 #include "Meldungsspeicher.h"
-#include "NMHTTP.h"
+#include "HttpKomponente.h"
 #include "Unit6.h"
 #include "al_strings.h"
 #include "unit1.h"

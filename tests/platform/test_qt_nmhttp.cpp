@@ -12,7 +12,7 @@
 
 #include "Archivserver.h"
 #include "Dateien.h"
-#include "NMHTTP.h"
+#include "HttpKomponente.h"
 #include "Testverzeichnis.h"
 
 using plattform::ENetzFehler;

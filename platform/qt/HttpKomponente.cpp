@@ -1,4 +1,4 @@
-#include "NMHTTP.h"
+#include "HttpKomponente.h"
 
 #include "Prozentkodierung.h"
 
