@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "unit1.h"
-#include "wetterlageData.h"
+#include "Wetterlagekopie.h"
 
 namespace bench {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 
 namespace kaltmere {
 

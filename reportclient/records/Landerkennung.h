@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 
 namespace kaltmere {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "kaltmere_ver2.h"  // the working report Meldung
+#include "Meldung.h"  // the working report Meldung
 
 namespace kaltmere {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 
 namespace kaltmere {
 

@@ -20,7 +20,7 @@
 #include "Hilfe.h"
 #include "Wetterlage.h"
 #include "unit1.h"
-#include "wetterlageData.h"
+#include "Wetterlagekopie.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "Gestaltung.h"
 #include "QtText.h"
 #include "Trennlinie.h"
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 
 namespace kaltmere {
 

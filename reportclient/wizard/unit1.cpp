@@ -18,8 +18,8 @@
 #include "Gestaltung.h"
 #include "QtText.h"
 #include "Systempfade.h"
-#include "al_strings.h"
-#include "kaltmere_ver2.h"
+#include "Textbausteine.h"
+#include "Meldung.h"
 
 namespace kaltmere {
 

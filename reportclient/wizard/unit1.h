@@ -9,7 +9,7 @@
 
 #include "Steuerelemente.h"
 #include "KoordKonverter.h"
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 
 class QCheckBox;
 class QComboBox;

@@ -17,8 +17,8 @@
 #include "Meldungsformat.h"
 #include "QtText.h"
 #include "_symboldarstellungverfahren.h"
-#include "_wetteralstext.h"
-#include "al_strings.h"
+#include "Feldtexte.h"
+#include "Textbausteine.h"
 
 namespace kaltmere {
 

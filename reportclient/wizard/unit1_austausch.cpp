@@ -13,7 +13,7 @@
 #include "Meldungsspeicher.h"
 #include "HttpKomponente.h"
 #include "Unit6.h"
-#include "al_strings.h"
+#include "Textbausteine.h"
 #include "unit1.h"
 
 namespace kaltmere {

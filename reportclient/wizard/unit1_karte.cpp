@@ -27,7 +27,7 @@
 #include "Meldungsformat.h"
 #include "QtText.h"
 #include "Rasterop.h"
-#include "al_strings.h"
+#include "Textbausteine.h"
 
 namespace kaltmere {
 

@@ -31,9 +31,9 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "_konvertwetterlagen.h"
-#include "al_strings.h"
-#include "wetterlageData.h"
+#include "WetterlageZuMeldung.h"
+#include "Textbausteine.h"
+#include "Wetterlagekopie.h"
 
 namespace kaltmere {
 

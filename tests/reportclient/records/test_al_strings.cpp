@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Einstellungen.h"
-#include "al_strings.h"
+#include "Textbausteine.h"
 
 using kaltmere::GetTextNr;
 

@@ -11,7 +11,7 @@
 
 #include "Dateien.h"
 #include "Fehler.h"
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 
 using namespace kaltmere;
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Fehler.h"
-#include "_konvertwetterlagen.h"
+#include "WetterlageZuMeldung.h"
 
 using namespace kaltmere;
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "_wetteralstext.h"
+#include "Feldtexte.h"
 
 using kaltmere::TMeldungAnzeige;
 using kaltmere::WetterfeldText;

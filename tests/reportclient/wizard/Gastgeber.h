@@ -19,7 +19,7 @@
 #include "Bibliothek.h"
 #include "Dateien.h"
 #include "Wetterlage.h"
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 
 namespace gastgeber {
 

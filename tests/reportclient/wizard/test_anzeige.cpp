@@ -26,11 +26,11 @@
 #include "Meldungsspeicher.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
-#include "_wetteralstext.h"
-#include "al_strings.h"
-#include "kaltmere_ver2.h"
+#include "Feldtexte.h"
+#include "Textbausteine.h"
+#include "Meldung.h"
 #include "unit1.h"
-#include "wetterlageData.h"
+#include "Wetterlagekopie.h"
 
 using namespace kaltmere;
 using plattform::VonQ;

@@ -24,7 +24,7 @@
 #include "Meldungsspeicher.h"
 #include "Schnittstelle.h"
 #include "Unit6.h"
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 #include "unit1.h"
 
 using kaltmere::Form6;

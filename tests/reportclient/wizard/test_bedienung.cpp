@@ -22,7 +22,7 @@
 #include "QtText.h"
 #include "Unit4.h"
 #include "Unit5.h"
-#include "al_strings.h"
+#include "Textbausteine.h"
 #include "test_stationen_hilfe.h"
 
 using namespace kaltmere;

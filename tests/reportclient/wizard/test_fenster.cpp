@@ -28,10 +28,10 @@
 #include "../../platform/TestAnwendung.h"
 #include "../../platform/TestSchnittstelle.h"
 #include "Systempfade.h"
-#include "al_strings.h"
-#include "kaltmere_ver2.h"
+#include "Textbausteine.h"
+#include "Meldung.h"
 #include "unit1.h"
-#include "wetterlageData.h"
+#include "Wetterlagekopie.h"
 
 using namespace kaltmere;
 namespace fs = std::filesystem;

@@ -20,8 +20,8 @@
 #include "Kartenseite.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
-#include "al_strings.h"
-#include "kaltmere_ver2.h"
+#include "Textbausteine.h"
+#include "Meldung.h"
 #include "unit1.h"
 
 using namespace kaltmere;

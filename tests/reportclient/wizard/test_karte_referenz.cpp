@@ -26,7 +26,7 @@
 #include "Kartenseite.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 #include "unit1.h"
 
 using namespace kaltmere;

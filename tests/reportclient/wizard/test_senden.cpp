@@ -13,7 +13,7 @@
 #include "QtText.h"
 #include "Unit4.h"
 #include "Unit6.h"
-#include "al_strings.h"
+#include "Textbausteine.h"
 #include "test_stationen_hilfe.h"
 
 using namespace kaltmere;

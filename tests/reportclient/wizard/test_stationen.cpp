@@ -8,7 +8,7 @@
 #include "Fehler.h"
 #include "QtText.h"
 #include "Unit3.h"
-#include "al_strings.h"
+#include "Textbausteine.h"
 #include "test_stationen_hilfe.h"
 
 using namespace kaltmere;

@@ -24,9 +24,9 @@
 #include "../../platform/Testverzeichnis.h"
 #include "Schnittstelle.h"
 #include "Wetterlage.h"
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 #include "unit1.h"
-#include "wetterlageData.h"
+#include "Wetterlagekopie.h"
 
 namespace stationstest {
 

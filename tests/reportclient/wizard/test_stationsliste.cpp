@@ -21,9 +21,9 @@
 #include "Landerkennung.h"
 #include "Meldungsformat.h"
 #include "QtText.h"
-#include "al_strings.h"
+#include "Textbausteine.h"
 #include "unit1.h"
-#include "wetterlageData.h"
+#include "Wetterlagekopie.h"
 
 using namespace kaltmere;
 using kartenseite::Zeile;

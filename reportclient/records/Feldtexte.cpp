@@ -1,10 +1,10 @@
-#include "_wetteralstext.h"
+#include "Feldtexte.h"
 
 #include <cmath>
 #include <string_view>
 
 #include "Festkomma.h"
-#include "al_strings.h"
+#include "Textbausteine.h"
 
 namespace kaltmere {
 

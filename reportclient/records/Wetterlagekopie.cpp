@@ -1,4 +1,4 @@
-#include "wetterlageData.h"
+#include "Wetterlagekopie.h"
 
 namespace kaltmere {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Wetterlage.h"
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 
 namespace kaltmere {
 

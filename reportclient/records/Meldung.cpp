@@ -1,4 +1,4 @@
-#include "kaltmere_ver2.h"
+#include "Meldung.h"
 
 #include <chrono>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "al_strings.h"
+#include "Textbausteine.h"
 
 #include <algorithm>
 #include <array>

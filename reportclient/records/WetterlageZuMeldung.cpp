@@ -1,4 +1,4 @@
-#include "_konvertwetterlagen.h"
+#include "WetterlageZuMeldung.h"
 
 #include <cstring>
 
