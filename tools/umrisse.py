@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Builds the country outline table of the station map.
 
-    python3 tools/umrisse.py ../shared/data/borders reportclient/map/LandRessourcenDaten.inc
-    python3 tools/umrisse.py --pruefen ../shared/data/borders reportclient/map/LandRessourcenDaten.inc
+    python3 tools/umrisse.py ../shared/data/borders reportclient/map/LandesumrisseDaten.inc
+    python3 tools/umrisse.py --pruefen ../shared/data/borders reportclient/map/LandesumrisseDaten.inc
 
 Reads the outer border rings DEU.txt, CHE.txt and AUT.txt (one point
 "lon lat" a line, the ring closed by repeating its first point; Natural Earth
@@ -259,7 +259,7 @@ def tabelle(quelle):
         "// (DEU.txt, CHE.txt, AUT.txt): Natural Earth 4.1.0 Admin 0 countries 1:10m,",
         "// public domain (\"Made with Natural Earth\"), packaged by world-atlas 2.0.2,",
         "// (c) 2013-2019 Michael Bostock, ISC license. Do not edit; regenerate with",
-        "//   python3 tools/umrisse.py ../shared/data/borders reportclient/map/LandRessourcenDaten.inc",
+        "//   python3 tools/umrisse.py ../shared/data/borders reportclient/map/LandesumrisseDaten.inc",
         "",
     ]
     for land in LAENDER:

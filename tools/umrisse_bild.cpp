@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "KoordKonverter.h"
-#include "LandRessources.h"
+#include "Kartenumrechnung.h"
+#include "Landesumrisse.h"
 
 using namespace kaltmere;
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "KoordKonverter.h"
+#include "Kartenumrechnung.h"
 
 namespace kaltmere {
 

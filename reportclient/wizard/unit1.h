@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Steuerelemente.h"
-#include "KoordKonverter.h"
+#include "Kartenumrechnung.h"
 #include "Meldung.h"
 
 class QCheckBox;

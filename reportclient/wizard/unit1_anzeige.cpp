@@ -16,7 +16,7 @@
 #include "Gestaltung.h"
 #include "Meldungsformat.h"
 #include "QtText.h"
-#include "_symboldarstellungverfahren.h"
+#include "Wettersymbol.h"
 #include "Feldtexte.h"
 #include "Textbausteine.h"
 

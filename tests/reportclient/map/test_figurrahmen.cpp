@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "Figurrahmen.h"
-#include "KoordKonverter.h"
-#include "KoordinatenSystem.h"
-#include "LandRessources.h"
+#include "Kartenumrechnung.h"
+#include "Gradangaben.h"
+#include "Landesumrisse.h"
 
 using namespace kaltmere;
 

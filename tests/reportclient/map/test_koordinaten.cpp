@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "KoordKonverter.h"
-#include "KoordinatenSystem.h"
-#include "LandRessources.h"
+#include "Kartenumrechnung.h"
+#include "Gradangaben.h"
+#include "Landesumrisse.h"
 
 using namespace kaltmere;
 

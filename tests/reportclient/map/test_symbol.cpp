@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "_symboldarstellungverfahren.h"
+#include "Wettersymbol.h"
 
 using namespace kaltmere;
 

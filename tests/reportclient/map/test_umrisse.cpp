@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "LandRessources.h"
+#include "Landesumrisse.h"
 
 using namespace kaltmere;
 

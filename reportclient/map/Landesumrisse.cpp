@@ -1,4 +1,4 @@
-#include "LandRessources.h"
+#include "Landesumrisse.h"
 
 #include <cstddef>
 
@@ -7,7 +7,7 @@ namespace kaltmere {
 namespace {
 
 // The outline tables UmrissDeutschland, UmrissSchweiz and UmrissOesterreich.
-#include "LandRessourcenDaten.inc"
+#include "LandesumrisseDaten.inc"
 
 struct TLand {
     TKartenKalibrierung Kalibrierung;

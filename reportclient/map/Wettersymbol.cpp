@@ -1,4 +1,4 @@
-#include "_symboldarstellungverfahren.h"
+#include "Wettersymbol.h"
 
 namespace kaltmere {
 

@@ -1,4 +1,4 @@
-#include "KoordinatenSystem.h"
+#include "Gradangaben.h"
 
 #include <cmath>
 

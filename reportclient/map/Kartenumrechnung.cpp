@@ -1,4 +1,4 @@
-#include "KoordKonverter.h"
+#include "Kartenumrechnung.h"
 
 #include "Erweitert.h"
 

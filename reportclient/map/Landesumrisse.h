@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "KoordKonverter.h"
+#include "Kartenumrechnung.h"
 
 namespace kaltmere {
 
