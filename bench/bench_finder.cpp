@@ -12,7 +12,7 @@
 
 #include "Benchfenster.h"
 #include "Benchzeilen.h"
-#include "CityResource.h"
+#include "Ortsverzeichnis.h"
 #include "Unit3.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "CityResource.h"
+#include "Ortsverzeichnis.h"
 
 namespace kaltmere {
 

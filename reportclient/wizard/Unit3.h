@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "CityResource.h"
+#include "Ortsverzeichnis.h"
 
 class QGroupBox;
 class QKeyEvent;

@@ -18,14 +18,14 @@ def main():
     if not os.path.isfile(quelle):
         print("source %s not found: skipped" % quelle)
         return 77
-    tabelle = os.path.join(wurzel, "reportclient", "gazetteer", "CityResourceDaten.inc")
+    tabelle = os.path.join(wurzel, "reportclient", "gazetteer", "OrtsverzeichnisDaten.inc")
     with tempfile.TemporaryDirectory() as tmp:
-        neu = os.path.join(tmp, "CityResourceDaten.inc")
+        neu = os.path.join(tmp, "OrtsverzeichnisDaten.inc")
         subprocess.run([sys.executable, os.path.join(wurzel, "tools", "ortsverzeichnis.py"),
                         "../shared/data/gazetteer/DE.txt", neu], cwd=wurzel, check=True)
         with open(neu, "rb") as a, open(tabelle, "rb") as b:
             if a.read() != b.read():
-                print("CityResourceDaten.inc is not what tools/ortsverzeichnis.py makes")
+                print("OrtsverzeichnisDaten.inc is not what tools/ortsverzeichnis.py makes")
                 return 1
     return 0
 

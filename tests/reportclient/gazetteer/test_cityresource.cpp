@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "CityResource.h"
+#include "Ortsverzeichnis.h"
 
 using kaltmere::CityAnzahl;
 using kaltmere::CityGet;

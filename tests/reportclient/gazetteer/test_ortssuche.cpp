@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "CityResource.h"
+#include "Ortsverzeichnis.h"
 #include "Ortssuche.h"
 
 using namespace kaltmere;

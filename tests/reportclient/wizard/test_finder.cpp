@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "CityResource.h"
+#include "Ortsverzeichnis.h"
 #include "QtText.h"
 #include "../../platform/TestAnwendung.h"
 #include "../../platform/TestSchnittstelle.h"

@@ -1,4 +1,4 @@
-#include "CityResource.h"
+#include "Ortsverzeichnis.h"
 
 #include <string_view>
 
@@ -19,7 +19,7 @@ struct TOrtZeile {
 };
 
 constexpr TOrtZeile Orte[] = {
-#include "CityResourceDaten.inc"
+#include "OrtsverzeichnisDaten.inc"
 };
 
 constexpr std::size_t OrtAnzahl = sizeof(Orte) / sizeof(Orte[0]);
