@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "unit1.h"
+#include "Assistentenfenster.h"
 #include "Wetterlagekopie.h"
 
 namespace bench {

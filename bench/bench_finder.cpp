@@ -13,7 +13,7 @@
 #include "Benchfenster.h"
 #include "Benchzeilen.h"
 #include "Ortsverzeichnis.h"
-#include "Unit3.h"
+#include "Koordinatenfinder.h"
 
 namespace {
 

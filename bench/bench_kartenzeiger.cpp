@@ -13,7 +13,7 @@
 
 #include "Benchfenster.h"
 #include "Benchzeilen.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 namespace {
 

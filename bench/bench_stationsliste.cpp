@@ -12,7 +12,7 @@
 
 #include "Benchfenster.h"
 #include "Benchzeilen.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "Anwendung.h"
 #include "Hilfe.h"
 #include "Wetterlage.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 #include "Wetterlagekopie.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "Feldtexte.h"
 #include "Textbausteine.h"
 #include "Meldung.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 #include "Wetterlagekopie.h"
 
 using namespace kaltmere;

@@ -23,9 +23,9 @@
 #include "Fehler.h"
 #include "Meldungsspeicher.h"
 #include "Schnittstelle.h"
-#include "Unit6.h"
+#include "Statusfenster.h"
 #include "Meldung.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 using kaltmere::Form6;
 using kaltmere::TForm1;

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "QtText.h"
-#include "Unit6.h"
+#include "Statusfenster.h"
 
 using kaltmere::TForm6;
 

@@ -20,8 +20,8 @@
 
 #include "Kartenseite.h"
 #include "QtText.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "Anmeldedaten.h"
+#include "Regeln.h"
 #include "Textbausteine.h"
 #include "test_stationen_hilfe.h"
 

@@ -11,8 +11,8 @@
 
 #include "Einstellungen.h"
 #include "QtText.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "Anmeldedaten.h"
+#include "Regeln.h"
 #include "test_stationen_hilfe.h"
 
 using namespace kaltmere;

@@ -30,7 +30,7 @@
 #include "Systempfade.h"
 #include "Textbausteine.h"
 #include "Meldung.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 #include "Wetterlagekopie.h"
 
 using namespace kaltmere;

@@ -22,7 +22,7 @@
 #include "QtText.h"
 #include "../../platform/TestAnwendung.h"
 #include "../../platform/TestSchnittstelle.h"
-#include "Unit3.h"
+#include "Koordinatenfinder.h"
 
 using namespace kaltmere;
 using plattform::VonQ;

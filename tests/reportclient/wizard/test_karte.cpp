@@ -22,7 +22,7 @@
 #include "Schnittstelle.h"
 #include "Textbausteine.h"
 #include "Meldung.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 using namespace kaltmere;
 using plattform::ZuQ;

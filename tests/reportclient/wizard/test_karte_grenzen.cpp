@@ -14,7 +14,7 @@
 #include "../../platform/TestAnwendung.h"
 #include "../../platform/Testverzeichnis.h"
 #include "Kartenseite.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 using namespace kaltmere;
 using kartenseite::Zeile;

@@ -27,7 +27,7 @@
 #include "QtText.h"
 #include "Schnittstelle.h"
 #include "Meldung.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 using namespace kaltmere;
 using kartenseite::Zeile;

@@ -11,8 +11,8 @@
 #include "Dateien.h"
 #include "Meldungsspeicher.h"
 #include "QtText.h"
-#include "Unit4.h"
-#include "Unit6.h"
+#include "Anmeldedaten.h"
+#include "Statusfenster.h"
 #include "Textbausteine.h"
 #include "test_stationen_hilfe.h"
 

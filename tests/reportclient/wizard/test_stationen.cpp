@@ -7,7 +7,7 @@
 
 #include "Fehler.h"
 #include "QtText.h"
-#include "Unit3.h"
+#include "Koordinatenfinder.h"
 #include "Textbausteine.h"
 #include "test_stationen_hilfe.h"
 

@@ -25,7 +25,7 @@
 #include "Schnittstelle.h"
 #include "Wetterlage.h"
 #include "Meldung.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 #include "Wetterlagekopie.h"
 
 namespace stationstest {

@@ -22,7 +22,7 @@
 #include "Meldungsformat.h"
 #include "QtText.h"
 #include "Textbausteine.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 #include "Wetterlagekopie.h"
 
 using namespace kaltmere;

@@ -1,4 +1,4 @@
-#include "Unit4.h"
+#include "Anmeldedaten.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

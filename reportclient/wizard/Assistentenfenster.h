@@ -47,7 +47,7 @@ public:
     // settings cache KaltmereCache.dat (1 = load, 2 = store)
     void WetterlageCache(std::uint8_t Modus);
 
-    // ==== pages 1, 2 and 4: station data, page flow, sending (unit1_stationen.cpp)
+    // ==== pages 1, 2 and 4: station data, page flow, sending (AssistentenfensterStationen.cpp)
     void StationInit();
     void StationGet();
     // Runs before every change of the shown page; may refuse it.
@@ -98,7 +98,7 @@ public:
     void NetSache();
     bool AustauschLaeuft() const { return austauschLaeuft_; }
 
-    // ==== page 5: map and station list (unit1_karte.cpp)
+    // ==== page 5: map and station list (AssistentenfensterKarte.cpp)
     // Takes the view from ComboBox4, draws the map or the logo and rebuilds
     // the station box.
     void ComboBox4Change();
@@ -130,7 +130,7 @@ public:
     std::int32_t StationIndex = 0;       // the ringed entry of MeldungsListe
     // ==== end of page 5
 
-    // ==== pages 3 and 6: summary and last report (unit1_anzeige.cpp)
+    // ==== pages 3 and 6: summary and last report (AssistentenfensterAnzeige.cpp)
     // Shows a report on the last-report page. Sender null or the window
     // itself: the report at AnzeigeIndex, no page change (the report store's
     // call). Any other sender ("Anzeigen..."): the last report in the list of

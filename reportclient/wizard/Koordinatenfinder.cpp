@@ -1,4 +1,4 @@
-#include "Unit3.h"
+#include "Koordinatenfinder.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "Unit6.h"
+#include "Statusfenster.h"
 
 #include <QFont>
 #include <QGuiApplication>

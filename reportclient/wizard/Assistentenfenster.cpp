@@ -1,4 +1,4 @@
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // Page 5 of the wizard: the station map and the station list.
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,5 +1,5 @@
 // Pages 3 and 6 of the wizard: the summary and the last report of a station.
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 #include <QComboBox>
 #include <QHeaderView>

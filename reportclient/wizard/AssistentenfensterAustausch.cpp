@@ -12,9 +12,9 @@
 #include "Meldetext.h"
 #include "Meldungsspeicher.h"
 #include "HttpKomponente.h"
-#include "Unit6.h"
+#include "Statusfenster.h"
 #include "Textbausteine.h"
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 namespace kaltmere {
 

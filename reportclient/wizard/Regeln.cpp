@@ -1,4 +1,4 @@
-#include "Unit5.h"
+#include "Regeln.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 // Pages 1, 2 and 4 of the wizard: station data, page flow and sending.
-#include "unit1.h"
+#include "Assistentenfenster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,9 +28,9 @@
 #include "QtText.h"
 #include "Schnittstelle.h"
 #include "Trennlinie.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "Koordinatenfinder.h"
+#include "Anmeldedaten.h"
+#include "Regeln.h"
 #include "WetterlageZuMeldung.h"
 #include "Textbausteine.h"
 #include "Wetterlagekopie.h"
