@@ -23,7 +23,7 @@
 #include "Anmeldedaten.h"
 #include "Regeln.h"
 #include "Textbausteine.h"
-#include "test_stationen_hilfe.h"
+#include "Stationsseiten.h"
 
 using namespace kaltmere;
 using namespace stationstest;

@@ -13,7 +13,7 @@
 #include "QtText.h"
 #include "Anmeldedaten.h"
 #include "Regeln.h"
-#include "test_stationen_hilfe.h"
+#include "Stationsseiten.h"
 
 using namespace kaltmere;
 using namespace stationstest;

@@ -14,7 +14,7 @@
 #include "Anmeldedaten.h"
 #include "Statusfenster.h"
 #include "Textbausteine.h"
-#include "test_stationen_hilfe.h"
+#include "Stationsseiten.h"
 
 using namespace kaltmere;
 using namespace stationstest;

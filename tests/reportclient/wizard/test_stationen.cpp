@@ -9,7 +9,7 @@
 #include "QtText.h"
 #include "Koordinatenfinder.h"
 #include "Textbausteine.h"
-#include "test_stationen_hilfe.h"
+#include "Stationsseiten.h"
 
 using namespace kaltmere;
 using namespace stationstest;
