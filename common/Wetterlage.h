@@ -1,3 +1,9 @@
+// common/: what both deliverables share and nothing else: the
+// weather-situation record TWetterlage (the one type that crosses the
+// export), counted strings (Kurztext) and the settings (Einstellungen,
+// defaults that environment variables override). Plain C++, no Qt, no
+// platform calls.
+//
 // TWetterlage: the weather situation, a raw block of exactly 1238 bytes.
 // It is at once the launcher's current record, the content of weather-situation
 // files and of the launcher's cache file, and the argument of every wizard

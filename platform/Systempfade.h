@@ -1,3 +1,10 @@
+// platform/: our own small layer in place of the Windows platform. The plain
+// C++ part (this folder: files, ini files, paths, libraries, formatting,
+// Windows-1252 <-> UTF-8) is used by the core and the windows alike;
+// platform/qt holds everything that needs Qt (application object, the seam,
+// the HTTP component, the help viewer, widget text). Nothing here knows the
+// launcher or the report client.
+//
 // Where things lie on this platform. Every path is the file system's own
 // bytes, as the system and the environment give it (never Windows-1252 text).
 #pragma once

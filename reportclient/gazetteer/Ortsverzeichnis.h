@@ -1,3 +1,8 @@
+// reportclient/gazetteer: the built-in place table and the search by the
+// beginning of a name (Ortssuche), plain C++ without Qt. The dialog that uses
+// them, the coordinate finder, is a window and lives in reportclient/wizard
+// (Koordinatenfinder).
+//
 // The built-in gazetteer: German places with their position in whole degrees
 // and minutes and their postal code or postal-code range, numbered in the
 // order in which the coordinate finder offers them.

@@ -1,3 +1,10 @@
+// reportclient/map: the arithmetic of the station map, plain C++ without Qt:
+// degrees and minutes (Gradangaben), pixel <-> position over a map's
+// calibration (this file), the built-in country outlines and calibrations
+// (Landesumrisse) and the weather symbol of a report (Wettersymbol). The
+// drawing itself is done by the wizard window (AssistentenfensterKarte, with
+// Rasterop).
+//
 // Conversion between the pixels of a map picture and geographic positions
 // over the four-corner calibration of the picture.
 #pragma once

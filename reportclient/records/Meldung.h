@@ -1,3 +1,10 @@
+// reportclient/records: the report client's core, plain C++ without Qt: the
+// report record and its display form, the weather situation merged into a
+// report, the upload line, the downloaded line's parser, the numbered and
+// field texts, country detection, day numbers and the archive's addresses.
+// Text here is Windows-1252 throughout; it uses only common/ and the plain
+// part of platform/.
+//
 // The report record TMeldung (3216 bytes, the binding layout of the first
 // part of KaltmereCache.dat) with its value codes, and the memory-only display
 // form TMeldungAnzeige.

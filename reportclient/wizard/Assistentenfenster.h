@@ -1,3 +1,9 @@
+// reportclient/wizard: the windows of the report client library kaltmere.dll
+// and its one export Kaltmere (Export.cpp): the wizard window with its six
+// pages (Assistentenfenster*.cpp), its dialogs, the archive exchange and the
+// store of downloaded reports. The only part of the report client that uses
+// Qt; it builds on records/, map/ and gazetteer/.
+//
 // The wizard window of the report client library.
 #pragma once
 
