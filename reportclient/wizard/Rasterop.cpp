@@ -115,6 +115,21 @@ void FuelleRechteck(QImage& Ziel, int l, int t, int r, int b, QRgb Pinsel) {
 
 void Rechteck(const TFlaeche& f, int l, int t, int r, int b, QRgb Stift, QRgb Pinsel) {
     if (r <= l || b <= t) return;
+    if (l >= 0 && t >= 0 && r <= f.w && b <= f.h && r - l >= 2 && b - t >= 2) {
+        // Wholly inside (a station's small square): each row written once,
+        // with the same pixels as the general way below.
+        const std::uint32_t stift = Stift | Deckend, pinsel = Pinsel | Deckend;
+        const int w = r - l;
+        std::fill_n(f.Zeile(t) + l, w, stift);
+        for (int y = t + 1; y < b - 1; ++y) {
+            QRgb* z = f.Zeile(y) + l;
+            z[0] = stift;
+            std::fill_n(z + 1, w - 2, pinsel);
+            z[w - 1] = stift;
+        }
+        std::fill_n(f.Zeile(b - 1) + l, w, stift);
+        return;
+    }
     for (int y = std::max(t + 1, 0); y < std::min(b - 1, f.h); ++y) Waagrecht(f, l + 1, r - 2, y, Pinsel);
     Waagrecht(f, l, r - 1, t, Stift);
     Waagrecht(f, l, r - 1, b - 1, Stift);
