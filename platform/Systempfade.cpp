@@ -108,18 +108,10 @@ std::string ExeVerzeichnis() {
 
 }  // namespace
 
-std::string ProgrammVerzeichnis() {
-    if (const char* p = std::getenv("HALVORA_PROGRAMMVERZEICHNIS"); p && *p) {
-        std::string d = p;
-        if (d.back() != '/') d += '/';
-        return d;
-    }
-    return ExeVerzeichnis();
-}
-
 TProgrammOrte ProgrammOrte(const std::string& exeVerzeichnis) {
+    // Tests give every run its own program directory this way.
     if (const char* p = std::getenv("HALVORA_PROGRAMMVERZEICHNIS"); p && *p) {
-        const std::string d = ProgrammVerzeichnis();
+        const std::string d = MitTrenner(p);
         return {d, d};
     }
     const std::string programm = MitTrenner(exeVerzeichnis);

@@ -21,11 +21,6 @@ std::string WindowsVerzeichnis();
 // Full path of the running executable.
 std::string ProgrammDatei();
 
-// The executable's directory with its trailing separator. The variable
-// HALVORA_PROGRAMMVERZEICHNIS replaces it (tests give every run its own
-// program directory this way).
-std::string ProgrammVerzeichnis();
-
 // Where the program keeps its own files and where it finds its wizard
 // libraries and help files, both with their trailing separator.
 struct TProgrammOrte {
