@@ -10,8 +10,10 @@
 #include <QNetworkInterface>
 #include <QPointer>
 #include <QUrl>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "Anwendung.h"
@@ -142,12 +144,27 @@ std::string Maskiert(const std::string& cp1252) { return Feld(Cp1252ZuUtf8(cp125
 TSchnittstelle& Schnittstelle() { return Ersatz ? *Ersatz : Vorgabe(); }
 void SetzeSchnittstelle(TSchnittstelle* ersatz) { Ersatz = ersatz; }
 
+// A call whose line were lost would leave the test that reads the file
+// believing it never happened: a line that cannot be written ends the process.
 void TProtokollSchnittstelle::Zeile(const std::string& zeile) {
+    bool gut = false;
+    int fehler = 0;
     if (FILE* f = std::fopen(datei_.c_str(), "ab")) {
-        std::fwrite(zeile.data(), 1, zeile.size(), f);
-        std::fputc('\n', f);
-        std::fclose(f);
+        gut = std::fwrite(zeile.data(), 1, zeile.size(), f) == zeile.size() &&
+              std::fputc('\n', f) != EOF && std::fflush(f) == 0;
+        if (!gut) fehler = errno;
+        if (std::fclose(f) != 0) {
+            if (gut) fehler = errno;
+            gut = false;
+        }
+    } else {
+        fehler = errno;
     }
+    if (gut) return;
+    std::fprintf(stderr, "HALVORA_SEAM_PROTOKOLL: Zeile nicht geschrieben in %s: %s\n", datei_.c_str(),
+                 std::strerror(fehler));
+    std::fflush(stderr);
+    std::_Exit(ProtokollFehlerAusgang);
 }
 
 int TProtokollSchnittstelle::Nachricht(const std::string& text, const std::string& titel, TKnoepfe,

@@ -69,8 +69,12 @@ void SetzeSchnittstelle(TSchnittstelle* ersatz);
 //   HILFE <file> <jump id>
 //   HILFEENDE
 //   VERBINDUNG                         answer: HALVORA_SEAM_ONLINE ("0" = offline, default online)
+// A line that cannot be written (the file cannot be opened, written or
+// closed) ends the process at once with a message on stderr and the exit
+// code ProtokollFehlerAusgang.
 class TProtokollSchnittstelle : public TSchnittstelle {
 public:
+    static constexpr int ProtokollFehlerAusgang = 3;
     explicit TProtokollSchnittstelle(std::string datei) : datei_(std::move(datei)) {}
     int Nachricht(const std::string& text, const std::string& titel, TKnoepfe, TSymbol) override;
     bool DateiDialog(const TDateiDialog& dialog, std::string& gewaehlt) override;

@@ -176,25 +176,15 @@ TEST_F(LauncherTest, FifoChosenToOpenGivesAMessageAtOnceAndTheWindowStillCloses)
     EXPECT_EQ(seam.nachrichten.size(), 2u);
 }
 
-TEST_F(LauncherTest, CacheThatCannotBeReadIsNotReplacedByTheDefaults) {
-    struct TArt { const char* name; std::function<bool(const std::string&)> lege; };
-    const TArt arten[] = {
-        {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
-        {"no read permission", [](const std::string& p) {
-             Schreib(p, "geheim");
-             ::chmod(p.c_str(), 0200);
-             return ::faccessat(AT_FDCWD, p.c_str(), R_OK, AT_EACCESS) != 0;
-         }},
-    };
-    const std::string cache = dir + "WetterLageCache.dat";
-    for (const TArt& art : arten) {
-        SCOPED_TRACE(art.name);
+// A cache that the launcher cannot read (`lege` makes it so): it starts with
+// the defaults, names the file, and does not replace it at the end.
+class GesperrterCacheTest : public LauncherTest {
+protected:
+    void Pruefe(const std::function<void(const std::string&)>& lege) {
+        const std::string cache = dir + "WetterLageCache.dat";
         fs::remove(cache);
-        seam.nachrichten.clear();
-        if (!art.lege(cache)) {
-            std::printf("[ SKIPPED  ] case \"%s\": the user may read the file all the same\n", art.name);
-            continue;
-        }
+        lege(cache);
+        if (HasFatalFailure()) return;
         std::memset(&Wetterlage, 0, sizeof Wetterlage);
         {
             auto f = Start();
@@ -206,16 +196,36 @@ TEST_F(LauncherTest, CacheThatCannotBeReadIsNotReplacedByTheDefaults) {
             ASSERT_EQ(seam.nachrichten.size(), 2u);
             EXPECT_EQ(seam.Angezeigt()[1], "Datei " + cache + " kann nicht erstellt werden");
         }
-        if (std::string(art.name) == "FIFO") {
-            EXPECT_TRUE(fs::is_fifo(cache));
-        } else {
-            ::chmod(cache.c_str(), 0600);
-            EXPECT_EQ(Lies(cache), "geheim");
-        }
+        if (fs::is_fifo(cache)) return;
+        ::chmod(cache.c_str(), 0600);
+        EXPECT_EQ(Lies(cache), "geheim");
     }
+};
+
+// Cases that mean something only without the superuser's rights, who may read
+// any file and write to any folder: skipped when run as superuser.
+class LauncherOhneSuperuser : public GesperrterCacheTest {
+protected:
+    void SetUp() override {
+        if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read any file and write to any folder";
+        GesperrterCacheTest::SetUp();
+    }
+};
+
+TEST_F(GesperrterCacheTest, FifoIsNotReplacedByTheDefaults) {
+    Pruefe([](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); });
+    EXPECT_TRUE(fs::is_fifo(dir + "WetterLageCache.dat"));
 }
 
-TEST_F(LauncherTest, ProgramDirectoryThatIsNotWritableStillKeepsItsWritableFiles) {
+TEST_F(LauncherOhneSuperuser, CacheWithoutReadPermissionIsNotReplacedByTheDefaults) {
+    Pruefe([](const std::string& p) {
+        Schreib(p, "geheim");
+        ::chmod(p.c_str(), 0200);
+        ASSERT_NE(::faccessat(AT_FDCWD, p.c_str(), R_OK, AT_EACCESS), 0) << "the file is readable all the same";
+    });
+}
+
+TEST_F(LauncherOhneSuperuser, ProgramDirectoryThatIsNotWritableStillKeepsItsWritableFiles) {
     Schreib(dir + "sysini.bmc", "[ALLGEMEINES]\r\nCounter=4\r\n");
     Schreib(dir + "WetterLageCache.dat", Vorgaben());
     ::chmod(dir.c_str(), 0555);

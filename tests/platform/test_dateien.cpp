@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "Dateien.h"
 #include "Fehler.h"
@@ -115,14 +116,16 @@ struct TErsetzfall {
     mode_t modus = 0;               // the mode the observed file must keep (0: not checked)
     long long freierPlatz = -1;     // a full disk
     bool bleibtLink = false;        // the name stored to stays a symbolic link
-    const char* nurOhneSuperuser = nullptr;  // why the case means nothing as superuser
+    // A folder that is not writable: the superuser may write to it all the
+    // same, so the case runs only without the superuser's rights.
+    bool nurOhneSuperuser = false;
 };
+constexpr bool NurOhneSuperuser = true;
 
-}  // namespace
+const std::string alt = "alte Bytes", neu = "neue, laengere Bytes";
 
-TEST(Dateien, ReplacementKeepsTheFileWhatItWasAndTheOldBytesUnlessTheNewAreComplete) {
-    const std::string alt = "alte Bytes", neu = "neue, laengere Bytes";
-    const TErsetzfall faelle[] = {
+const std::vector<TErsetzfall>& Ersetzfaelle() {
+    static const std::vector<TErsetzfall> faelle = {
         {"plain file", [&](const TTestverzeichnis& d, std::string& b) {
              Lege(b = d.datei("a.dat"), alt, 0640);
              return b;
@@ -161,12 +164,12 @@ TEST(Dateien, ReplacementKeepsTheFileWhatItWasAndTheOldBytesUnlessTheNewAreCompl
              Lege(b = d.datei("ro/a.dat"), alt, 0666);
              ::chmod(d.datei("ro").c_str(), 0555);
              return b;
-         }, TAusgang::Neu, 0666},
+         }, TAusgang::Neu, 0666, -1, false, NurOhneSuperuser},
         {"read-only folder without the file", [&](const TTestverzeichnis& d, std::string& b) {
              fs::create_directory(d.pfad / "ro");
              ::chmod(d.datei("ro").c_str(), 0555);
              return b = d.datei("ro/a.dat");
-         }, TAusgang::Erstellfehler, 0, -1, false, "the superuser may create files in any folder"},
+         }, TAusgang::Erstellfehler, 0, -1, false, NurOhneSuperuser},
         {"directory in the file's place", [&](const TTestverzeichnis& d, std::string& b) {
              fs::create_directory(b = d.datei("a.dat"));
              Lege(d.datei("a.dat/drin"), alt);
@@ -187,55 +190,67 @@ TEST(Dateien, ReplacementKeepsTheFileWhatItWasAndTheOldBytesUnlessTheNewAreCompl
              Lege(b = d.datei("ro/a.dat"), alt, 0666);
              ::chmod(d.datei("ro").c_str(), 0555);
              return b;
-         }, TAusgang::Schreibfehler, 0666, 5},
+         }, TAusgang::Schreibfehler, 0666, 5, false, NurOhneSuperuser},
         {"hard link", [&](const TTestverzeichnis& d, std::string& b) {
              Lege(b = d.datei("a.dat"), alt, 0644);
              fs::create_hard_link(b, d.pfad / "b.dat");
              return d.datei("b.dat");
          }, TAusgang::Neu, 0644},
     };
-    for (const TErsetzfall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        if (fall.nurOhneSuperuser && Superuser()) {
-            std::printf("[ SKIPPED  ] case \"%s\" as superuser: %s\n", fall.name, fall.nurOhneSuperuser);
-            continue;
-        }
-        TTestverzeichnis d;
-        std::string beobachtet;
-        const std::string pfad = fall.lege(d, beobachtet);
-        const bool gabEs = fs::exists(fs::symlink_status(beobachtet)) && fs::is_regular_file(beobachtet);
-        SetzeFreienPlatzFuerTests(fall.freierPlatz);
-        TAusgang ausgang = TAusgang::Neu;
-        std::string text;
-        try {
-            SchreibBlock(pfad, neu.data(), neu.size());
-        } catch (const EDateiErstellenFehler& e) {
-            ausgang = TAusgang::Erstellfehler;
-            text = e.what();
-        } catch (const ESchreibFehler& e) {
-            ausgang = TAusgang::Schreibfehler;
-            text = e.what();
-        }
-        SetzeFreienPlatzFuerTests(-1);
-        EXPECT_EQ(ausgang, fall.ausgang);
-        if (ausgang == TAusgang::Erstellfehler) EXPECT_EQ(text, TextDateiErstellen(pfad));
-        if (ausgang == TAusgang::Schreibfehler) EXPECT_EQ(text, "Stream-Write-Fehler");
-        if (fall.ausgang == TAusgang::Neu) {
-            EXPECT_EQ(Inhalt(beobachtet), neu);
-            EXPECT_EQ(Inhalt(pfad), neu);
-        } else if (gabEs) {
-            EXPECT_EQ(Inhalt(beobachtet), alt);
-        } else {
-            EXPECT_FALSE(fs::is_regular_file(beobachtet)) << "no half-written new file";
-        }
-        if (fall.modus) EXPECT_EQ(Modus(beobachtet), fall.modus);
-        if (fall.bleibtLink) EXPECT_TRUE(fs::is_symlink(pfad));
-        if (fs::is_directory(fs::symlink_status(beobachtet))) EXPECT_EQ(Inhalt(beobachtet + "/drin"), alt);
-        if (std::string(fall.name).rfind("FIFO", 0) == 0) EXPECT_TRUE(fs::is_fifo(beobachtet));
-        if (std::string(fall.name) == "hard link") EXPECT_EQ(fs::hard_link_count(beobachtet), 2u);
-        EXPECT_EQ(Reste(d.pfad), 0);
-        ::chmod(d.datei("ro").c_str(), 0755);
+    return faelle;
+}
+
+// Stores the new bytes as the case prepares it and checks what became of the file.
+void PruefeErsetzung(const TErsetzfall& fall) {
+    SCOPED_TRACE(fall.name);
+    TTestverzeichnis d;
+    std::string beobachtet;
+    const std::string pfad = fall.lege(d, beobachtet);
+    const bool gabEs = fs::exists(fs::symlink_status(beobachtet)) && fs::is_regular_file(beobachtet);
+    SetzeFreienPlatzFuerTests(fall.freierPlatz);
+    TAusgang ausgang = TAusgang::Neu;
+    std::string text;
+    try {
+        SchreibBlock(pfad, neu.data(), neu.size());
+    } catch (const EDateiErstellenFehler& e) {
+        ausgang = TAusgang::Erstellfehler;
+        text = e.what();
+    } catch (const ESchreibFehler& e) {
+        ausgang = TAusgang::Schreibfehler;
+        text = e.what();
     }
+    SetzeFreienPlatzFuerTests(-1);
+    EXPECT_EQ(ausgang, fall.ausgang);
+    if (ausgang == TAusgang::Erstellfehler) EXPECT_EQ(text, TextDateiErstellen(pfad));
+    if (ausgang == TAusgang::Schreibfehler) EXPECT_EQ(text, "Stream-Write-Fehler");
+    if (fall.ausgang == TAusgang::Neu) {
+        EXPECT_EQ(Inhalt(beobachtet), neu);
+        EXPECT_EQ(Inhalt(pfad), neu);
+    } else if (gabEs) {
+        EXPECT_EQ(Inhalt(beobachtet), alt);
+    } else {
+        EXPECT_FALSE(fs::is_regular_file(beobachtet)) << "no half-written new file";
+    }
+    if (fall.modus) EXPECT_EQ(Modus(beobachtet), fall.modus);
+    if (fall.bleibtLink) EXPECT_TRUE(fs::is_symlink(pfad));
+    if (fs::is_directory(fs::symlink_status(beobachtet))) EXPECT_EQ(Inhalt(beobachtet + "/drin"), alt);
+    if (std::string(fall.name).rfind("FIFO", 0) == 0) EXPECT_TRUE(fs::is_fifo(beobachtet));
+    if (std::string(fall.name) == "hard link") EXPECT_EQ(fs::hard_link_count(beobachtet), 2u);
+    EXPECT_EQ(Reste(d.pfad), 0);
+    ::chmod(d.datei("ro").c_str(), 0755);
+}
+
+}  // namespace
+
+TEST(Dateien, ReplacementKeepsTheFileWhatItWasAndTheOldBytesUnlessTheNewAreComplete) {
+    for (const TErsetzfall& fall : Ersetzfaelle())
+        if (!fall.nurOhneSuperuser) PruefeErsetzung(fall);
+}
+
+TEST(DateienOhneSuperuser, ReplacementInAFolderThatIsNotWritable) {
+    if (Superuser()) GTEST_SKIP() << "the superuser may write to any folder";
+    for (const TErsetzfall& fall : Ersetzfaelle())
+        if (fall.nurOhneSuperuser) PruefeErsetzung(fall);
 }
 
 TEST(Dateien, NewFileGetsTheUsualPermissions) {
@@ -283,41 +298,38 @@ TEST(Dateien, FifoDeviceAndDirectoryGiveTheOpenErrorAtOnce) {
     EXPECT_FALSE(fifo.Eingegriffen()) << "a read waited on the FIFO";
 }
 
+namespace {
+
+// A cache that `lege` made unreadable: its read fails and marks it, so that
+// it is not replaced while it is there; once the name is free it is written.
+void PruefeGesperrtenCache(const TTestverzeichnis& d, const std::function<void(const std::string&)>& lege) {
+    const std::string p = d.datei("cache.dat");
+    fs::remove(p);
+    lege(p);
+    if (::testing::Test::HasFatalFailure()) return;
+    std::string gesperrt;
+    char ziel[3];
+    EXPECT_THROW(LiesCache(p, ziel, sizeof ziel, gesperrt), EDateiOeffnenFehler);
+    EXPECT_EQ(gesperrt, p);
+    EXPECT_THROW(SchreibCache(p, "neu", 3, gesperrt), EDateiErstellenFehler);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(p)));
+    if (fs::is_regular_file(p)) {
+        ::chmod(p.c_str(), 0600);
+        EXPECT_EQ(Inhalt(p), "geheim");
+    }
+    // another cache is not affected, and once the name is free the store writes
+    SchreibCache(d.datei("anderer.dat"), "neu", 3, gesperrt);
+    fs::remove(p);
+    SchreibCache(p, "neu", 3, gesperrt);
+    EXPECT_EQ(Inhalt(p), "neu");
+    EXPECT_EQ(gesperrt, "");
+}
+
+}  // namespace
+
 TEST(Dateien, CacheThatCouldNotBeOpenedIsNotReplacedWhileItIsThere) {
     TTestverzeichnis d;
-    struct TArt { const char* name; std::function<bool(const std::string&)> lege; };
-    const TArt arten[] = {
-        {"FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
-        {"no read permission", [](const std::string& p) {
-             Lege(p, "geheim", 0200);
-             return ::faccessat(AT_FDCWD, p.c_str(), R_OK, AT_EACCESS) != 0;
-         }},
-    };
-    for (const TArt& art : arten) {
-        SCOPED_TRACE(art.name);
-        const std::string p = d.datei("cache.dat");
-        fs::remove(p);
-        if (!art.lege(p)) {
-            std::printf("[ SKIPPED  ] case \"%s\": the user may read the file all the same\n", art.name);
-            continue;
-        }
-        std::string gesperrt;
-        char ziel[3];
-        EXPECT_THROW(LiesCache(p, ziel, sizeof ziel, gesperrt), EDateiOeffnenFehler);
-        EXPECT_EQ(gesperrt, p);
-        EXPECT_THROW(SchreibCache(p, "neu", 3, gesperrt), EDateiErstellenFehler);
-        EXPECT_TRUE(fs::exists(fs::symlink_status(p)));
-        if (fs::is_regular_file(p)) {
-            ::chmod(p.c_str(), 0600);
-            EXPECT_EQ(Inhalt(p), "geheim");
-        }
-        // another cache is not affected, and once the name is free the store writes
-        SchreibCache(d.datei("anderer.dat"), "neu", 3, gesperrt);
-        fs::remove(p);
-        SchreibCache(p, "neu", 3, gesperrt);
-        EXPECT_EQ(Inhalt(p), "neu");
-        EXPECT_EQ(gesperrt, "");
-    }
+    PruefeGesperrtenCache(d, [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); });
     // a short file is read with the read error and stays replaceable
     Lege(d.datei("kurz.dat"), "ab");
     std::string gesperrt;
@@ -325,4 +337,13 @@ TEST(Dateien, CacheThatCouldNotBeOpenedIsNotReplacedWhileItIsThere) {
     EXPECT_THROW(LiesCache(d.datei("kurz.dat"), ziel, sizeof ziel, gesperrt), ELeseFehler);
     SchreibCache(d.datei("kurz.dat"), "neu", 3, gesperrt);
     EXPECT_EQ(Inhalt(d.datei("kurz.dat")), "neu");
+}
+
+TEST(DateienOhneSuperuser, CacheWithoutReadPermissionIsNotReplacedWhileItIsThere) {
+    if (Superuser()) GTEST_SKIP() << "the superuser may read any file";
+    TTestverzeichnis d;
+    PruefeGesperrtenCache(d, [](const std::string& p) {
+        Lege(p, "geheim", 0200);
+        ASSERT_NE(::faccessat(AT_FDCWD, p.c_str(), R_OK, AT_EACCESS), 0) << "the file is readable all the same";
+    });
 }

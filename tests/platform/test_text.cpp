@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
-
+#include "DeutschesGebietsschema.h"
 #include "Format.h"
 #include "Zeichensatz.h"
 
@@ -37,7 +36,7 @@ TEST(Format, PlaceholdersInOrder) {
 }
 
 TEST(Format, FixedPointIgnoresTheProcessLocale) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8");  // a decimal-comma locale, where installed
+    TDeutschesGebietsschema deutsch;
+    if (!deutsch.gesetzt) GTEST_SKIP() << TDeutschesGebietsschema::Grund;
     EXPECT_EQ(Format("%.1f|%f|%6.2f", {2.25, -0.5, 3.14159}), "2.2|-0.50|  3.14");
-    std::setlocale(LC_ALL, "C");
 }

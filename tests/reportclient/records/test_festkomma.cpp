@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "../../platform/DeutschesGebietsschema.h"
 #include "Festkomma.h"
 
 using kaltmere::Festkomma;
@@ -38,11 +38,14 @@ TEST(Festkomma, RoundsHalvesAwayFromZeroAndPadsToWidth) {
     }
 }
 
-TEST(Festkomma, IgnoresTheProcessLocaleAndNeverFails) {
-    // A German locale (when installed) must not turn the point into a comma.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+TEST(Festkomma, IgnoresTheProcessLocale) {
+    // A German locale must not turn the point into a comma.
+    TDeutschesGebietsschema deutsch;
+    if (!deutsch.gesetzt) GTEST_SKIP() << TDeutschesGebietsschema::Grund;
     EXPECT_EQ(Festkomma(1013.25, 1, 4), "1013.3");
-    std::setlocale(LC_ALL, "C");
+}
+
+TEST(Festkomma, NeverFails) {
     EXPECT_EQ(Festkomma(std::numeric_limits<double>::quiet_NaN(), 1, 4), " NAN");
     EXPECT_EQ(Festkomma(-std::numeric_limits<double>::infinity(), 1, 2), "-INF");
     EXPECT_EQ(Festkomma(std::numeric_limits<double>::max(), 1, 2).size(), 311u);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstring>
 #include <string>
 
+#include "../../platform/DeutschesGebietsschema.h"
 #include "Meldetext.h"
 #include "Meldungsformat.h"
 
@@ -69,13 +69,17 @@ std::string Feld(const std::string& zeile, int k) {
 }  // namespace
 
 TEST(MeldungZuText, ExampleLineAndTheWorkingReport) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8");  // a decimal comma locale must not matter
     std::memset(&Meldung, 0, sizeof Meldung);
     const TMeldung m = Beispiel();
     EXPECT_EQ(MeldungZuText(m), BeispielZeile);
     EXPECT_EQ(std::memcmp(&Meldung, &m, sizeof m), 0);
     EXPECT_EQ(MeldungZuText(Meldung), BeispielZeile);  // the one caller passes Meldung itself
-    std::setlocale(LC_ALL, "C");
+}
+
+TEST(MeldungZuText, ExampleLineUnderAGermanLocale) {
+    TDeutschesGebietsschema deutsch;  // a decimal comma must not matter
+    if (!deutsch.gesetzt) GTEST_SKIP() << TDeutschesGebietsschema::Grund;
+    EXPECT_EQ(MeldungZuText(Beispiel()), BeispielZeile);
 }
 
 TEST(MeldungZuText, NumberForms) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "../../platform/DeutschesGebietsschema.h"
 #include "Meldungsformat.h"
 
 using namespace kaltmere;
@@ -46,7 +46,6 @@ void Flaggen(const TMeldung& m, const char* erwartet) {
 }  // namespace
 
 TEST(TextZuMeldung, ExampleLine) {
-    std::setlocale(LC_ALL, "de_DE.UTF-8");  // a decimal comma locale must not matter
     const TMeldung m = Lies(Beispiel);
     TMeldung e;
     std::memset(&e, 0, sizeof e);
@@ -84,7 +83,14 @@ TEST(TextZuMeldung, ExampleLine) {
     e.LaengeMinuten = 44;
     e.Bemerkung.Setzen("-");
     EXPECT_EQ(std::memcmp(&m, &e, sizeof m), 0);
-    std::setlocale(LC_ALL, "C");
+}
+
+TEST(TextZuMeldung, ExampleLineReadsTheSameUnderAGermanLocale) {
+    const TMeldung c = Lies(Beispiel);
+    TDeutschesGebietsschema deutsch;  // a decimal comma must not matter
+    if (!deutsch.gesetzt) GTEST_SKIP() << TDeutschesGebietsschema::Grund;
+    const TMeldung de = Lies(Beispiel);
+    EXPECT_EQ(std::memcmp(&de, &c, sizeof de), 0);
 }
 
 TEST(TextZuMeldung, EmptyShortAndLongLines) {

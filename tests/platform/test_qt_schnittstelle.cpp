@@ -1,0 +1,47 @@
+// The protocol file of the seam (HALVORA_SEAM_PROTOKOLL): every call is one
+// line, and a line that cannot be written ends the process with a message
+// instead of being lost.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "Schnittstelle.h"
+#include "Testverzeichnis.h"
+
+using plattform::TProtokollSchnittstelle;
+
+namespace {
+
+std::string Lies(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+}  // namespace
+
+TEST(SeamProtokoll, EveryCallIsOneLineAppended) {
+    TTestverzeichnis d;
+    const std::string p = d.datei("protokoll.txt");
+    {
+        std::ofstream(p) << "VORHER\n";
+    }
+    TProtokollSchnittstelle seam(p);
+    seam.OeffneAdresse("http://beispiel.invalid/\xE4");
+    seam.HilfeBeenden();
+    EXPECT_EQ(Lies(p), "VORHER\nADRESSE\thttp://beispiel.invalid/\xC3\xA4\nHILFEENDE\n");
+}
+
+// A folder that is not there (the open fails) and a full disk (the write or
+// the close fails): the process ends with the path and the reason on stderr.
+TEST(SeamProtokollDeathTest, LineThatCannotBeWrittenEndsTheProcess) {
+    TTestverzeichnis d;
+    const std::string fehlt = d.datei("fehlt/protokoll.txt");
+    EXPECT_EXIT(TProtokollSchnittstelle(fehlt).HilfeBeenden(),
+                ::testing::ExitedWithCode(TProtokollSchnittstelle::ProtokollFehlerAusgang),
+                "HALVORA_SEAM_PROTOKOLL: Zeile nicht geschrieben in " + fehlt + ": No such file or directory");
+    EXPECT_EXIT(TProtokollSchnittstelle("/dev/full").Nachricht("Text", "Titel", plattform::TKnoepfe::Ok, plattform::TSymbol::Keins),
+                ::testing::ExitedWithCode(TProtokollSchnittstelle::ProtokollFehlerAusgang),
+                "HALVORA_SEAM_PROTOKOLL: Zeile nicht geschrieben in /dev/full: No space left on device");
+}
