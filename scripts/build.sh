@@ -1,6 +1,10 @@
 #!/bin/sh
-# Configures and builds into build/ (the launcher's program directory is build/bin).
+# Configures and builds into build/ (the launcher's program directory is build/bin):
+#   scripts/build.sh            the program, its tests and benchmarks
+#   scripts/build.sh programm   the program only (needs no GoogleTest)
 set -eu
 WURZEL=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$WURZEL" -B "$WURZEL/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+TESTS=ON
+[ "${1:-}" = programm ] && TESTS=OFF
+cmake -S "$WURZEL" -B "$WURZEL/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORA_TESTS="$TESTS"
 cmake --build "$WURZEL/build" -j "$(nproc)"

@@ -35,7 +35,7 @@ TEST(Format, PlaceholdersInOrder) {
     EXPECT_EQ(Format("%s und %s", {std::string("eins")}), "eins und ");
 }
 
-TEST(Format, FixedPointIgnoresTheProcessLocale) {
+TEST(Format, FixedPointIgnoresAGermanLocale) {
     TDeutschesGebietsschema deutsch;
     if (!deutsch.gesetzt) GTEST_SKIP() << TDeutschesGebietsschema::Grund;
     EXPECT_EQ(Format("%.1f|%f|%6.2f", {2.25, -0.5, 3.14159}), "2.2|-0.50|  3.14");

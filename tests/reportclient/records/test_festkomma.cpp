@@ -38,7 +38,7 @@ TEST(Festkomma, RoundsHalvesAwayFromZeroAndPadsToWidth) {
     }
 }
 
-TEST(Festkomma, IgnoresTheProcessLocale) {
+TEST(Festkomma, IgnoresAGermanLocale) {
     // A German locale must not turn the point into a comma.
     TDeutschesGebietsschema deutsch;
     if (!deutsch.gesetzt) GTEST_SKIP() << TDeutschesGebietsschema::Grund;
