@@ -518,6 +518,7 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     Header.clear();
     Status = 0;
     Vollstaendig = false;
+    Kodiert = false;
     const int limit = Zeitlimit();
     TAnfrageUhr uhr{einstellungen::AnfrageGesamtlimitMs(limit), einstellungen::AntwortGrenzeBytes()};
     const QList<QHostAddress> ziele = LoeseAuf(a.host, limit, uhr);
@@ -528,6 +529,7 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     Header = std::move(teile.Header);
     Status = teile.Status;
     Vollstaendig = teile.Vollstaendig();
+    Kodiert = teile.Kodiert;
     std::string body = std::move(teile.Body);
     if (InputFileMode) {
         SchreibDatei(zielDatei, body);

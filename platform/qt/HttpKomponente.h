@@ -95,6 +95,9 @@ public:
     // The last reply was whole: a status line, the end of the header and at
     // least the body bytes that its Content-Length announced.
     bool Vollstaendig = false;
+    // The last reply named a transfer or content coding (chunked, gzip, ...):
+    // its body is not the content as it stands.
+    bool Kodiert = false;
 
     // One request each; errors raise ENetzFehler (or a file error in the file
     // modes). A status of 400 or more is no error.

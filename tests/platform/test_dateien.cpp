@@ -51,14 +51,14 @@ TEST(Dateien, ErrorTextsNameThePath) {
         LiesBlock(fehlt, ziel, 1);
         FAIL();
     } catch (const EDateiOeffnenFehler& e) {
-        EXPECT_EQ(Cp1252ZuUtf8(e.what()), "Datei " + fehlt + " kann nicht geöffnet werden");
+        EXPECT_EQ(NachrichtZuUtf8(e.what()), "Datei " + fehlt + " kann nicht geöffnet werden");
     }
     std::string unmoeglich = d.datei("nicht/da/x.dat");
     try {
         SchreibBlock(unmoeglich, "a", 1);
         FAIL();
     } catch (const EDateiErstellenFehler& e) {
-        EXPECT_EQ(Cp1252ZuUtf8(e.what()), "Datei " + unmoeglich + " kann nicht erstellt werden");
+        EXPECT_EQ(NachrichtZuUtf8(e.what()), "Datei " + unmoeglich + " kann nicht erstellt werden");
     }
     EXPECT_FALSE(DateiExistiert(d.pfad.string()));  // a directory is no file
 }
