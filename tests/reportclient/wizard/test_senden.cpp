@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <cstddef>
+#include <sys/stat.h>
 
 #include "Archivserver.h"
 #include "Dateien.h"
@@ -210,4 +211,19 @@ TEST_F(Senden, WasDasFeldZeigtIstWasSeite3DerCacheUndDasArchivBekommen) {
     EXPECT_NE(server.Anfragen()[0].Rumpf.find(plattform::FormKodiert(ort)), std::string::npos);
     EXPECT_NE(server.Anfragen()[0].Rumpf.find(plattform::FormKodiert("Malopolskie")), std::string::npos);
     EXPECT_EQ(server.Anfragen()[0].Rumpf.find("%3F"), std::string::npos) << "no character became a \"?\"";
+}
+
+TEST_F(Senden, KaltmereCacheIstNurFuerDenEigentuemerUndBehaeltEinenGesetztenModus) {
+    auto modus = [](const std::string& p) {
+        struct stat st;
+        return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0u;
+    };
+    const mode_t vorher = ::umask(022);
+    TForm1& f = Bereit();  // the first run writes the defaults into a new file
+    EXPECT_EQ(modus(Cache()), 0600u);
+    ::chmod(Cache().c_str(), 0640);
+    f.SpeedButton2->click();
+    ::umask(vorher);
+    EXPECT_EQ(modus(Cache()), 0640u);
+    EXPECT_EQ(modus(dir.datei("WetterMeldungen.wmd")), 0644u);  // other files follow the umask
 }
