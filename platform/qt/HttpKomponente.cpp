@@ -219,7 +219,8 @@ namespace {
 
 struct TAdresse {
     bool tls = false;
-    std::string host;
+    std::string host;  // as the name is looked up: an IPv6 literal without its brackets
+    std::string hostKopf;  // as the "Host" line names it: an IPv6 literal in brackets
     quint16 port = 80;
     std::string pfad;
 };
@@ -257,21 +258,40 @@ TAdresse ZerlegeAdresse(const std::string& adresse) {
         }
     }
     a.pfad = pfad;
-    const std::size_t dp = herkunft.rfind(':');
-    if (dp != std::string::npos && herkunft.find(']', dp) == std::string::npos) {
-        const std::string port = herkunft.substr(dp + 1);
-        herkunft.resize(dp);
-        if (!port.empty()) {
-            char* e = nullptr;
-            const long p = std::strtol(port.c_str(), &e, 10);
-            if (*e != '\0' || p <= 0 || p > 65535) WirfVerbindungsfehler();
-            a.port = static_cast<quint16>(p);
+    // "[" IPv6 literal "]", or a name or IPv4 address; then ":" and a port.
+    std::string portText;
+    bool mitPort = false;
+    if (!herkunft.empty() && herkunft[0] == '[') {
+        const std::size_t zu = herkunft.find(']');
+        if (zu == std::string::npos) WirfNamensfehler();
+        const std::string rest = herkunft.substr(zu + 1);
+        if (!rest.empty() && rest[0] != ':') WirfNamensfehler();
+        if (!rest.empty()) {
+            mitPort = true;
+            portText = rest.substr(1);
         }
+        a.host = herkunft.substr(1, zu - 1);
+        a.hostKopf = herkunft.substr(0, zu + 1);
+        if (a.host.empty() || a.host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string::npos)
+            WirfNamensfehler();
+    } else {
+        const std::size_t dp = herkunft.rfind(':');
+        if (dp != std::string::npos) {
+            mitPort = true;
+            portText = herkunft.substr(dp + 1);
+            herkunft.resize(dp);
+        }
+        a.host = a.hostKopf = herkunft;
     }
-    for (char c : herkunft)
+    if (mitPort && !portText.empty()) {
+        char* e = nullptr;
+        const long p = std::strtol(portText.c_str(), &e, 10);
+        if (*e != '\0' || p <= 0 || p > 65535) WirfVerbindungsfehler();
+        a.port = static_cast<quint16>(p);
+    }
+    for (char c : a.hostKopf)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) WirfNamensfehler();
-    if (herkunft.empty()) WirfNamensfehler();
-    a.host = herkunft;
+    if (a.host.empty()) WirfNamensfehler();
     return a;
 }
 
@@ -504,7 +524,7 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     if (post) rumpf = FormKodiert(OutputFileMode ? LiesDatei(daten) : daten);
 
     std::string anfrage = (post ? "POST " : "GET ") + a.pfad + " HTTP/1.0\r\n";
-    anfrage += "Host: " + a.host + "\r\n";
+    anfrage += "Host: " + a.hostKopf + "\r\n";
     anfrage += "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n";
     anfrage += "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n";
     if (!HeaderInfo.LocalProgram.empty()) anfrage += "From: " + HeaderInfo.LocalProgram + "\r\n";

@@ -8,6 +8,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <memory>
 #include <string>
 
 #include "Archivserver.h"
@@ -72,6 +73,33 @@ TEST(NMHTTP, GetSendsTheRequestByteForByteAndKeepsEveryBodyByte) {
     server.SetzeRegel([](const testarchiv::TAnfrage&) { return TAntwort::Text("x"); });
     http.Get(server.Basis());
     EXPECT_EQ(server.Anfragen().back().Pfad, "/");
+}
+
+TEST(NMHTTP, AnIpv6LiteralIsLookedUpWithoutAndNamedWithItsBrackets) {
+    App();
+    std::unique_ptr<TArchivServer> server;
+    try {
+        server = std::make_unique<TArchivServer>(0, true);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no IPv6 loopback on this machine: " << e.what();
+    }
+    server->SetzeRegel([](const testarchiv::TAnfrage&) { return TAntwort::Text("L1~"); });
+    TNMHTTP http;
+    http.HeaderInfo.Referer = "HALVORA1PUNKT5";
+    http.HeaderInfo.LocalProgram = "HALVORA1PUNKT5";
+    ASSERT_EQ(server->Basis().rfind("http://[::1]:", 0), 0u);
+    http.Get(server->Basis() + "/cgi-bin/softwareoutput.cgi?tag=2");
+    EXPECT_EQ(http.Body, "L1~");
+    EXPECT_EQ(http.RemoteIP(), "::1");
+    ASSERT_EQ(server->Anfragen().size(), 1u);
+    std::string kopf = Kopf;
+    kopf.replace(0, std::string("Host: 127.0.0.1").size(), "Host: [::1]");
+    EXPECT_EQ(server->Anfragen()[0].Roh, "GET /cgi-bin/softwareoutput.cgi?tag=2 HTTP/1.0\r\n" + kopf + "\r\n");
+    // broken forms
+    EXPECT_EQ(Fehler(http, "http://[::1/x"), "Null Externe Adresse");
+    EXPECT_EQ(Fehler(http, "http://[::1]x:80/x"), "Null Externe Adresse");
+    EXPECT_EQ(Fehler(http, "http://[]:80/x"), "Null Externe Adresse");
+    EXPECT_EQ(Fehler(http, "http://[::1]:0/x"), "Verbindung fehlgeschlagen");
 }
 
 TEST(NMHTTP, PostFormEncodesTheDataAndCountsItsBytes) {

@@ -476,6 +476,30 @@ TEST_F(Austausch, AStoreThatCannotBeWrittenKeepsListAndFileAndSaysSo) {
     EXPECT_NE(std::find(z2.begin(), z2.end(), "Download erfolgreich verlaufen..."), z2.end());
 }
 
+TEST_F(Austausch, AnArchiveOnAnIpv6LiteralBaseIsReached) {
+    std::unique_ptr<TArchivServer> v6;
+    try {
+        v6 = std::make_unique<TArchivServer>(0, true);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no IPv6 loopback on this machine: " << e.what();
+    }
+    v6->SetzeRegel([](const testarchiv::TAnfrage& a) {
+        return TAntwort::Text(a.Methode == "POST" ? "SUCCESS" : Zeile1 + "~");
+    });
+    setenv("HALVORA_ARCHIV_BASIS", v6->Basis().c_str(), 1);
+    kaltmere::Meldung.MeldeAdresse.Setzen(v6->Basis() + "/cgi-bin/softwareinput.cgi");
+    form->NetSache();
+    EXPECT_TRUE(seam.nachrichten.empty()) << (seam.nachrichten.empty() ? "" : seam.nachrichten[0].text);
+    ASSERT_EQ(v6->Anfragen().size(), 6u);
+    for (const auto& a : v6->Anfragen()) EXPECT_EQ(a.Kopfzeilen.at(0), "Host: [::1]");
+    EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen(5, Zeile1));
+    EXPECT_EQ(plattform::LiesDatei(Datei()), std::string(Zeile1 + "\r\n") + Zeile1 + "\r\n" + Zeile1 + "\r\n" +
+                                                 Zeile1 + "\r\n" + Zeile1 + "\r\n");
+    const Zeilen z = Form6->Zeilen();
+    EXPECT_NE(std::find(z.begin(), z.end(), "IP-Adresse des Remote-Host: ::1 "), z.end());
+    EXPECT_TRUE(server.Anfragen().empty());
+}
+
 TEST_F(Austausch, SchliessenAndTheCloseBoxWaitForTheExchange) {
     TAntwort langsam = TAntwort::Von(TAntwort::TArt::Troepfeln, "SUCCESS");
     langsam.PauseMs = 10;
