@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QPointer>
+#include <QSslError>
 #include <QSslSocket>
 #include <QTimer>
 #include <QtGlobal>
@@ -28,6 +29,7 @@
 #include "Dateien.h"
 #include "Einstellungen.h"
 #include "HttpAntwort.h"
+#include "QtText.h"
 
 namespace plattform {
 
@@ -430,6 +432,13 @@ int QtWsaNummer(QAbstractSocket::SocketError e) {
 }
 
 // https on QSslSocket: the peer's certificate must be valid for `host`.
+std::string ZertifikatFehlerText(const QList<QSslError>& fehler) {
+    QStringList gruende;
+    for (const QSslError& f : fehler)
+        if (!gruende.contains(f.errorString())) gruende.append(f.errorString());
+    return "Verbindung fehlgeschlagen\nZertifikat nicht vertrauensw\xFCrdig: " + VonQ(gruende.join("; "));
+}
+
 std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const std::string& host,
                           const std::string& anfrage, int limitMs, TAnfrageUhr& uhr, std::string& remoteIP) {
     if (!QSslSocket::supportsSsl()) WirfVerbindungsfehler();
@@ -441,6 +450,9 @@ std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const 
         if (!fehler) fehlerArt = e;
         fehler = true;
     });
+    // What was wrong with the peer's certificate, for the error box.
+    QList<QSslError> zertifikatFehler;
+    QObject::connect(&s, &QSslSocket::sslErrors, [&](const QList<QSslError>& l) { zertifikatFehler = l; });
     // Bytes wait in the socket, not in memory, until they are taken.
     s.setReadBufferSize(256 * 1024);
     const QHostAddress ziel = ziele.first();
@@ -448,6 +460,7 @@ std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const 
     if (!Warte([&] { return fehler || s.isEncrypted(); }, -1, 0, limitMs, uhr)) WirfZeitueberschreitung();
     if (!s.isEncrypted()) {
         if (fehlerArt == QAbstractSocket::SocketTimeoutError) WirfZeitueberschreitung();
+        if (!zertifikatFehler.isEmpty()) throw ENetzFehler(ZertifikatFehlerText(zertifikatFehler), 0);
         WirfVerbindungsfehler();
     }
     remoteIP = AlsText(ziel);

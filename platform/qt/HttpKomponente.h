@@ -22,7 +22,9 @@ namespace plattform {
 
 // A failed name lookup, connection or transfer. The text is what the error
 // box shows: "Null Externe Adresse", "Verbindung fehlgeschlagen" or
-// "<number>:<description>" of a Windows Sockets error number.
+// "<number>:<description>" of a Windows Sockets error number. An https peer
+// whose certificate is not trusted gives "Verbindung fehlgeschlagen" and a
+// second line with the certificate's errors.
 struct ENetzFehler : Ausnahme {
     ENetzFehler(const std::string& text, int nummer) : Ausnahme(text), Nummer(nummer) {}
     int Nummer;  // Windows Sockets error number, 0 for lookup/connect failures

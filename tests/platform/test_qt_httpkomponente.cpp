@@ -8,6 +8,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -245,6 +246,41 @@ TEST(NMHTTP, HttpsSendsTheSameRequestOverVerifiedTls) {
                   "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
                   "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n"
                   "Content-type: application/x-www-form-urlencoded\r\n\r\n");
+}
+
+TEST(NMHTTP, AnUntrustedCertificateSaysWhyTheConnectionFailed) {
+    App();
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
+    const QSslCertificate zertifikat{QByteArray(TestZertifikat)};
+    QSslServer server;
+    QSslConfiguration eigene = QSslConfiguration::defaultConfiguration();
+    eigene.setLocalCertificate(zertifikat);
+    eigene.setPrivateKey(QSslKey(QByteArray(TestSchluessel), QSsl::Ec));
+    server.setSslConfiguration(eigene);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QByteArray empfangen;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* s = server.nextPendingConnection();
+        QObject::connect(s, &QIODevice::readyRead, [&, s] { empfangen += s->readAll(); });
+    });
+    TNMHTTP http;
+    http.TimeOut = 5000;
+    const std::string port = std::to_string(server.serverPort());
+    // self-signed: trusted by nobody here
+    const std::string text = Fehler(http, "https://localhost:" + port + "/cgi-bin/softwareinput.cgi?passwort=geheim");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Verbindung fehlgeschlagen");
+    const std::string grund = "\nZertifikat nicht vertrauensw\xFCrdig: ";
+    ASSERT_NE(text.find(grund), std::string::npos) << text;
+    EXPECT_NE(text.find("self-signed"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    // trusted, but for another name
+    QSslConfiguration vertraut = QSslConfiguration::defaultConfiguration();
+    vertraut.addCaCertificate(zertifikat);
+    QSslConfiguration::setDefaultConfiguration(vertraut);
+    const std::string anderer = Fehler(http, "https://127.0.0.1:" + port + "/");
+    EXPECT_EQ(anderer.rfind("Verbindung fehlgeschlagen" + grund, 0), 0u) << anderer;
+    EXPECT_NE(anderer.find("host name"), std::string::npos) << anderer;
+    EXPECT_FALSE(empfangen.contains("geheim"));
 }
 
 TEST(NMHTTP, SocketErrorTextsAndInformationLines) {
