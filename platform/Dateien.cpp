@@ -284,8 +284,12 @@ void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl
         d.fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (d.fd < 0) throw EDateiErstellenFehler(TextDateiErstellen(pfad));
         // Another instance's cleaning may have taken the new file between
-        // its creation and the lock: then it is gone or no longer ours.
-        if (Sperre(d.fd) && NochDa(d.fd, name.data())) break;
+        // its creation and the lock: then it is gone or no longer ours. A
+        // file system without such locks is written without one (and its
+        // leftovers are never cleaned, since the cleaning cannot lock either).
+        const bool gesperrt = Sperre(d.fd);
+        if (!gesperrt && errno != EAGAIN && errno != EACCES) break;
+        if (gesperrt && NochDa(d.fd, name.data())) break;
         d.Schliesse();
         if (versuch >= 8) throw EDateiErstellenFehler(TextDateiErstellen(pfad));
     }
