@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -174,7 +175,51 @@ mode_t Umask() {
     return maske;
 }
 
+constexpr char TempPraefix[] = ".halvora-";
+
+// Takes the write lock of the open file description `fd` without waiting.
+// A store holds it on its temporary file from creation to replacement, so
+// that the cleaning of other stores and instances leaves the file alone.
+bool Sperre(int fd) {
+    struct flock f{};
+    f.l_type = F_WRLCK;
+    f.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &f) == 0;
+}
+
+// Whether `name` still names the file open as `fd`.
+bool NochDa(int fd, const char* name) {
+    struct stat a, b;
+    return ::fstat(fd, &a) == 0 && ::lstat(name, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Testing hook: runs once the temporary file is made and locked.
+void (*NachTempDatei)(const std::string&) = nullptr;
+
 }  // namespace
+
+void RaeumeTempDateienAuf(const std::string& ordner) {
+    DIR* d = ::opendir(ordner.c_str());
+    if (!d) return;
+    const std::string basis = ordner == "/" ? std::string() : ordner;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.size() != sizeof TempPraefix - 1 + 6 || name.compare(0, sizeof TempPraefix - 1, TempPraefix) != 0)
+            continue;
+        const std::string pfad = basis + "/" + name;
+        Deskriptor t;
+        t.fd = ::open(pfad.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (t.fd < 0) continue;
+        struct stat st;
+        if (::fstat(t.fd, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A store that still writes holds the lock; a file without one was
+        // left behind by a store that never finished.
+        if (Sperre(t.fd) && NochDa(t.fd, pfad.c_str())) ::unlink(pfad.c_str());
+    }
+    ::closedir(d);
+}
+
+void SetzeNachTempDateiFuerTests(void (*halt)(const std::string& tempDatei)) { NachTempDatei = halt; }
 
 void SetzeFreienPlatzFuerTests(long long bytes) { FreierPlatz = bytes; }
 
@@ -207,7 +252,7 @@ std::string LiesDatei(const std::string& pfad) {
     return inhalt;
 }
 
-void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl) {
+void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl, bool privat) {
     const char* p = static_cast<const char*>(daten);
     const std::string ziel = Linkziel(pfad);
     struct stat alt;
@@ -227,13 +272,28 @@ void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl
     }
 
     // The new content goes to a temporary file beside the old one and takes
-    // its place only once it is complete on disk.
-    std::string vorlage = (ordner == "/" ? std::string() : ordner) + "/.halvora-XXXXXX";
-    std::vector<char> name(vorlage.begin(), vorlage.end());
-    name.push_back('\0');
+    // its place only once it is complete on disk. The file is locked while
+    // it is written; what interrupted stores left in the folder goes first.
+    RaeumeTempDateienAuf(ordner);
+    const std::string vorlage = (ordner == "/" ? std::string() : ordner) + "/" + TempPraefix + "XXXXXX";
+    std::vector<char> name;
     Deskriptor d;
-    d.fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (d.fd < 0) throw EDateiErstellenFehler(TextDateiErstellen(pfad));
+    for (int versuch = 0; d.fd < 0; ++versuch) {
+        name.assign(vorlage.begin(), vorlage.end());
+        name.push_back('\0');
+        d.fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (d.fd < 0) throw EDateiErstellenFehler(TextDateiErstellen(pfad));
+        // Another instance's cleaning may have taken the new file between
+        // its creation and the lock: then it is gone or no longer ours. A
+        // file system without such locks is written without one (and its
+        // leftovers are never cleaned, since the cleaning cannot lock either).
+        const bool gesperrt = Sperre(d.fd);
+        if (!gesperrt && errno != EAGAIN && errno != EACCES) break;
+        if (gesperrt && NochDa(d.fd, name.data())) break;
+        d.Schliesse();
+        if (versuch >= 8) throw EDateiErstellenFehler(TextDateiErstellen(pfad));
+    }
+    if (NachTempDatei) NachTempDatei(name.data());
     struct stat neu;
     bool eigentuemerGleich = true;
     if (vorhanden && ::fstat(d.fd, &neu) == 0 && (neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid))
@@ -245,17 +305,18 @@ void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl
         SchreibeAnOrt(ziel, pfad, p, anzahl);
         return;
     }
-    ::fchmod(d.fd, vorhanden ? (alt.st_mode & 07777) : (0666 & ~Umask()));
+    ::fchmod(d.fd, vorhanden ? (alt.st_mode & 07777) : privat ? 0600 : (0666 & ~Umask()));
     bool gut = SchreibeAlles(d.fd, p, anzahl, 0, true) && ::fsync(d.fd) == 0;
-    if (!d.Schliesse()) gut = false;
     if (!gut) {
         ::unlink(name.data());
         throw ESchreibFehler(TextSchreibFehler);
     }
+    // The lock is held until the file has its final name.
     if (::rename(name.data(), ziel.c_str()) != 0) {
         ::unlink(name.data());
         throw EDateiErstellenFehler(TextDateiErstellen(pfad));
     }
+    d.Schliesse();
     Deskriptor o;
     o.fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (o.fd >= 0) ::fsync(o.fd);
@@ -271,10 +332,11 @@ void LiesCache(const std::string& pfad, void* ziel, std::size_t anzahl, std::str
     }
 }
 
-void SchreibCache(const std::string& pfad, const void* daten, std::size_t anzahl, std::string& gesperrt) {
+void SchreibCache(const std::string& pfad, const void* daten, std::size_t anzahl, std::string& gesperrt,
+                  bool privat) {
     const bool meins = !gesperrt.empty() && gesperrt == pfad;
     if (meins && NameBelegt(pfad)) throw EDateiErstellenFehler(TextDateiErstellen(pfad));
-    SchreibBlock(pfad, daten, anzahl);
+    SchreibBlock(pfad, daten, anzahl, privat);
     if (meins) gesperrt.clear();
 }
 

@@ -38,7 +38,10 @@ std::string LiesDatei(const std::string& pfad);
 // So a failed store leaves the old bytes. "Datei %s kann nicht erstellt
 // werden" when the file cannot be created, "Stream-Write-Fehler" when writing
 // fails (a full disk).
-void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl);
+// A new file gets the permissions 0666 less the umask; with `privat` (a file
+// of the user's personal data) exactly 0600, readable by its owner only. An
+// existing file keeps its permissions either way.
+void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl, bool privat = false);
 inline void SchreibDatei(const std::string& pfad, const std::string& inhalt) {
     SchreibBlock(pfad, inhalt.data(), inhalt.size());
 }
@@ -51,7 +54,18 @@ inline void SchreibDatei(const std::string& pfad, const std::string& inhalt) {
 // ran with never replace a file it could not read. Otherwise SchreibCache
 // stores as SchreibBlock does.
 void LiesCache(const std::string& pfad, void* ziel, std::size_t anzahl, std::string& gesperrt);
-void SchreibCache(const std::string& pfad, const void* daten, std::size_t anzahl, std::string& gesperrt);
+void SchreibCache(const std::string& pfad, const void* daten, std::size_t anzahl, std::string& gesperrt,
+                  bool privat = false);
+
+// Removes from `ordner` the temporary files (".halvora-XXXXXX") of stores
+// that were interrupted (a crash, a kill): every one whose lock no running
+// store, of this or of another process, holds. SchreibBlock does it before
+// it writes into a folder.
+void RaeumeTempDateienAuf(const std::string& ordner);
+
+// For tests: called with the temporary file's path once a store has made and
+// locked it, before any byte is written; nullptr for none.
+void SetzeNachTempDateiFuerTests(void (*halt)(const std::string& tempDatei));
 
 // For tests: a full disk. The file system takes only `bytes` more bytes
 // (further writes fail as on a full disk); negative: no limit (the default).

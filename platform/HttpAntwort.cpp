@@ -42,6 +42,23 @@ long long LaengeAus(std::string_view wert) {
     return ziffern > 0 && i == wert.size() ? v : -1;
 }
 
+// Whether the value of a Transfer-Encoding or Content-Encoding line names a
+// coding: anything but empty or "identity" (a list "gzip, identity" too).
+bool NenntKodierung(std::string_view wert) {
+    std::size_t anfang = 0;
+    while (anfang < wert.size()) {
+        std::size_t ende = wert.find(',', anfang);
+        if (ende == std::string_view::npos) ende = wert.size();
+        std::string_view teil = wert.substr(anfang, ende - anfang);
+        while (!teil.empty() && (teil.front() == ' ' || teil.front() == '\t')) teil.remove_prefix(1);
+        while (!teil.empty() && (teil.back() == ' ' || teil.back() == '\t' || teil.back() == '\r')) teil.remove_suffix(1);
+        if (!teil.empty() && !BeginntMitKlein(teil, "identity")) return true;
+        if (teil.size() > 8) return true;  // "identityx"
+        anfang = ende + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool TAntwortPuffer::Anhaengen(const char* daten, std::size_t n) {
@@ -92,6 +109,10 @@ THttpAntwort ZerlegeAntwort(std::string_view roh) {
                 a.InhaltLaenge = v;
             }
             laengeGesehen = true;
+        } else if (BeginntMitKlein(zeile, "transfer-encoding:")) {
+            if (NenntKodierung(zeile.substr(18))) a.Kodiert = true;
+        } else if (BeginntMitKlein(zeile, "content-encoding:")) {
+            if (NenntKodierung(zeile.substr(17))) a.Kodiert = true;
         }
         anfang = ende + 1;
     }

@@ -16,12 +16,18 @@ struct THttpAntwort {
     bool KopfEnde = false;        // the empty line after the header arrived
     long long InhaltLaenge = -1;  // the Content-Length, -1 when none or not usable
     bool LaengeUngueltig = false; // a Content-Length that is no number, or two that disagree
+    // A Transfer-Encoding or Content-Encoding other than "identity" (chunked,
+    // gzip, ...): the body is not the bytes of the content as they stand.
+    bool Kodiert = false;
     // A whole answer: status line, end of the header, and at least as many
     // body bytes as the Content-Length (when there is one) announced.
     bool Vollstaendig() const {
         return Status != 0 && KopfEnde && !LaengeUngueltig &&
                (InhaltLaenge < 0 || static_cast<long long>(Body.size()) >= InhaltLaenge);
     }
+    // A whole answer with a status of 200 to 299 whose body is the content
+    // itself (no transfer or content coding).
+    bool Erfolgreich() const { return Vollstaendig() && Status >= 200 && Status < 300 && !Kodiert; }
 };
 
 // The bytes of an answer as they arrive, up to a size limit: once the answer

@@ -76,12 +76,14 @@ std::string PfadImText(std::string_view pfad) {
     return s;
 }
 
-std::string Cp1252ZuUtf8(std::string_view cp1252) {
+namespace {
+
+std::string NachUtf8(std::string_view cp1252, bool mitPfaden) {
     std::string s;
     s.reserve(cp1252.size() + cp1252.size() / 4);
     bool ohneEnde = false;  // a mark was left open up to the end: no later one closes
     for (std::size_t i = 0; i < cp1252.size(); ++i) {
-        if (cp1252[i] == Esc && !ohneEnde && i + 1 < cp1252.size() && cp1252[i + 1] == PfadAnfang) {
+        if (mitPfaden && cp1252[i] == Esc && !ohneEnde && i + 1 < cp1252.size() && cp1252[i + 1] == PfadAnfang) {
             std::size_t weiter = KopiereMarkiertenPfad(cp1252, i + 2, s, ohneEnde);
             if (weiter != std::string_view::npos) {
                 i = weiter - 1;
@@ -95,6 +97,12 @@ std::string Cp1252ZuUtf8(std::string_view cp1252) {
     }
     return s;
 }
+
+}  // namespace
+
+std::string Cp1252ZuUtf8(std::string_view cp1252) { return NachUtf8(cp1252, false); }
+
+std::string NachrichtZuUtf8(std::string_view cp1252) { return NachUtf8(cp1252, true); }
 
 std::string Utf8ZuCp1252(std::string_view utf8) {
     std::string s;

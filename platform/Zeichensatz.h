@@ -12,8 +12,13 @@
 
 namespace plattform {
 
-// Marked paths (PfadImText) inside the text are given with their own bytes.
+// Every byte as its character: a text of a report or a field is never read
+// for path marks.
 std::string Cp1252ZuUtf8(std::string_view cp1252);
+// A message of the program (a message box, the error box, a status line
+// naming a file): marked paths (PfadImText) in it are given with their own
+// bytes, the rest as Cp1252ZuUtf8 does.
+std::string NachrichtZuUtf8(std::string_view cp1252);
 // Characters without a Windows-1252 form become '?'.
 std::string Utf8ZuCp1252(std::string_view utf8);
 

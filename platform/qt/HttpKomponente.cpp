@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QPointer>
+#include <QSslError>
 #include <QSslSocket>
 #include <QTimer>
 #include <QtGlobal>
@@ -28,6 +29,7 @@
 #include "Dateien.h"
 #include "Einstellungen.h"
 #include "HttpAntwort.h"
+#include "QtText.h"
 
 namespace plattform {
 
@@ -219,7 +221,8 @@ namespace {
 
 struct TAdresse {
     bool tls = false;
-    std::string host;
+    std::string host;  // as the name is looked up: an IPv6 literal without its brackets
+    std::string hostKopf;  // as the "Host" line names it: an IPv6 literal in brackets
     quint16 port = 80;
     std::string pfad;
 };
@@ -257,21 +260,40 @@ TAdresse ZerlegeAdresse(const std::string& adresse) {
         }
     }
     a.pfad = pfad;
-    const std::size_t dp = herkunft.rfind(':');
-    if (dp != std::string::npos && herkunft.find(']', dp) == std::string::npos) {
-        const std::string port = herkunft.substr(dp + 1);
-        herkunft.resize(dp);
-        if (!port.empty()) {
-            char* e = nullptr;
-            const long p = std::strtol(port.c_str(), &e, 10);
-            if (*e != '\0' || p <= 0 || p > 65535) WirfVerbindungsfehler();
-            a.port = static_cast<quint16>(p);
+    // "[" IPv6 literal "]", or a name or IPv4 address; then ":" and a port.
+    std::string portText;
+    bool mitPort = false;
+    if (!herkunft.empty() && herkunft[0] == '[') {
+        const std::size_t zu = herkunft.find(']');
+        if (zu == std::string::npos) WirfNamensfehler();
+        const std::string rest = herkunft.substr(zu + 1);
+        if (!rest.empty() && rest[0] != ':') WirfNamensfehler();
+        if (!rest.empty()) {
+            mitPort = true;
+            portText = rest.substr(1);
         }
+        a.host = herkunft.substr(1, zu - 1);
+        a.hostKopf = herkunft.substr(0, zu + 1);
+        if (a.host.empty() || a.host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string::npos)
+            WirfNamensfehler();
+    } else {
+        const std::size_t dp = herkunft.rfind(':');
+        if (dp != std::string::npos) {
+            mitPort = true;
+            portText = herkunft.substr(dp + 1);
+            herkunft.resize(dp);
+        }
+        a.host = a.hostKopf = herkunft;
     }
-    for (char c : herkunft)
+    if (mitPort && !portText.empty()) {
+        char* e = nullptr;
+        const long p = std::strtol(portText.c_str(), &e, 10);
+        if (*e != '\0' || p <= 0 || p > 65535) WirfVerbindungsfehler();
+        a.port = static_cast<quint16>(p);
+    }
+    for (char c : a.hostKopf)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) WirfNamensfehler();
-    if (herkunft.empty()) WirfNamensfehler();
-    a.host = herkunft;
+    if (a.host.empty()) WirfNamensfehler();
     return a;
 }
 
@@ -410,6 +432,13 @@ int QtWsaNummer(QAbstractSocket::SocketError e) {
 }
 
 // https on QSslSocket: the peer's certificate must be valid for `host`.
+std::string ZertifikatFehlerText(const QList<QSslError>& fehler) {
+    QStringList gruende;
+    for (const QSslError& f : fehler)
+        if (!gruende.contains(f.errorString())) gruende.append(f.errorString());
+    return "Verbindung fehlgeschlagen\nZertifikat nicht vertrauensw\xFCrdig: " + VonQ(gruende.join("; "));
+}
+
 std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const std::string& host,
                           const std::string& anfrage, int limitMs, TAnfrageUhr& uhr, std::string& remoteIP) {
     if (!QSslSocket::supportsSsl()) WirfVerbindungsfehler();
@@ -421,6 +450,9 @@ std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const 
         if (!fehler) fehlerArt = e;
         fehler = true;
     });
+    // What was wrong with the peer's certificate, for the error box.
+    QList<QSslError> zertifikatFehler;
+    QObject::connect(&s, &QSslSocket::sslErrors, [&](const QList<QSslError>& l) { zertifikatFehler = l; });
     // Bytes wait in the socket, not in memory, until they are taken.
     s.setReadBufferSize(256 * 1024);
     const QHostAddress ziel = ziele.first();
@@ -428,6 +460,7 @@ std::string UebertrageTls(const QList<QHostAddress>& ziele, quint16 port, const 
     if (!Warte([&] { return fehler || s.isEncrypted(); }, -1, 0, limitMs, uhr)) WirfZeitueberschreitung();
     if (!s.isEncrypted()) {
         if (fehlerArt == QAbstractSocket::SocketTimeoutError) WirfZeitueberschreitung();
+        if (!zertifikatFehler.isEmpty()) throw ENetzFehler(ZertifikatFehlerText(zertifikatFehler), 0);
         WirfVerbindungsfehler();
     }
     remoteIP = AlsText(ziel);
@@ -504,7 +537,7 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     if (post) rumpf = FormKodiert(OutputFileMode ? LiesDatei(daten) : daten);
 
     std::string anfrage = (post ? "POST " : "GET ") + a.pfad + " HTTP/1.0\r\n";
-    anfrage += "Host: " + a.host + "\r\n";
+    anfrage += "Host: " + a.hostKopf + "\r\n";
     anfrage += "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n";
     anfrage += "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n";
     if (!HeaderInfo.LocalProgram.empty()) anfrage += "From: " + HeaderInfo.LocalProgram + "\r\n";
@@ -518,6 +551,7 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     Header.clear();
     Status = 0;
     Vollstaendig = false;
+    Kodiert = false;
     const int limit = Zeitlimit();
     TAnfrageUhr uhr{einstellungen::AnfrageGesamtlimitMs(limit), einstellungen::AntwortGrenzeBytes()};
     const QList<QHostAddress> ziele = LoeseAuf(a.host, limit, uhr);
@@ -528,6 +562,7 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     Header = std::move(teile.Header);
     Status = teile.Status;
     Vollstaendig = teile.Vollstaendig();
+    Kodiert = teile.Kodiert;
     std::string body = std::move(teile.Body);
     if (InputFileMode) {
         SchreibDatei(zielDatei, body);

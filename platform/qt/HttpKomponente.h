@@ -22,7 +22,9 @@ namespace plattform {
 
 // A failed name lookup, connection or transfer. The text is what the error
 // box shows: "Null Externe Adresse", "Verbindung fehlgeschlagen" or
-// "<number>:<description>" of a Windows Sockets error number.
+// "<number>:<description>" of a Windows Sockets error number. An https peer
+// whose certificate is not trusted gives "Verbindung fehlgeschlagen" and a
+// second line with the certificate's errors.
 struct ENetzFehler : Ausnahme {
     ENetzFehler(const std::string& text, int nummer) : Ausnahme(text), Nummer(nummer) {}
     int Nummer;  // Windows Sockets error number, 0 for lookup/connect failures
@@ -95,6 +97,9 @@ public:
     // The last reply was whole: a status line, the end of the header and at
     // least the body bytes that its Content-Length announced.
     bool Vollstaendig = false;
+    // The last reply named a transfer or content coding (chunked, gzip, ...):
+    // its body is not the content as it stands.
+    bool Kodiert = false;
 
     // One request each; errors raise ENetzFehler (or a file error in the file
     // modes). A status of 400 or more is no error.

@@ -32,9 +32,9 @@ public:
         // stays with it. Should that window go while the box is open, the box
         // goes with it and counts as cancelled.
         QPointer<QMessageBox> box = new QMessageBox(AktivesFenster());
-        box->setWindowTitle(ZuQ(titel));
+        box->setWindowTitle(NachrichtZuQ(titel));
         box->setTextFormat(Qt::PlainText);  // a file name like "<b>x" is no markup
-        box->setText(ZuQ(text));
+        box->setText(NachrichtZuQ(text));
         switch (symbol) {
             case TSymbol::Information: box->setIcon(QMessageBox::Information); break;
             case TSymbol::Frage: box->setIcon(QMessageBox::Question); break;
@@ -137,7 +137,7 @@ std::string Feld(const std::string& utf8) {
 }
 
 // A text field: as a message box shows it.
-std::string Maskiert(const std::string& cp1252) { return Feld(Cp1252ZuUtf8(cp1252)); }
+std::string Maskiert(const std::string& cp1252) { return Feld(NachrichtZuUtf8(cp1252)); }
 
 }  // namespace
 

@@ -93,7 +93,8 @@ void MeldungCacheLaden(const std::string& Pfad) {
 void MeldungCacheSchreiben(const std::string& Pfad) {
     std::memcpy(&MeldungCacheBild.Meldungsdaten, &Meldung, sizeof Meldung);
     std::memset(&MeldungCacheBild.Meldungsdaten.Passwort, 0, sizeof MeldungCacheBild.Meldungsdaten.Passwort);
-    plattform::SchreibCache(Pfad, &MeldungCacheBild, sizeof MeldungCacheBild, CacheGesperrt);
+    // Name, address, e-mail and login name: a new file is the owner's only.
+    plattform::SchreibCache(Pfad, &MeldungCacheBild, sizeof MeldungCacheBild, CacheGesperrt, true);
 }
 
 }  // namespace kaltmere

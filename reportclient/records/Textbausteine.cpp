@@ -37,6 +37,7 @@ constexpr std::array Textbausteine{
     TTextbaustein{655, "Download fehlgeschlagen: keine g\xFCltige Antwort des Archivs...", false},
     TTextbaustein{656, "IP-Adresse des Remote-Host: %s ", false},
     TTextbaustein{657, "IP-Adresse des lokalen Computers: %s", false},
+    TTextbaustein{658, "Die Wettermeldungen konnten nicht in %s gespeichert werden!", false},
     TTextbaustein{661, "Danke f\xFCr Ihre Wettermeldung!", false},
     TTextbaustein{662, " :-)", false},
     TTextbaustein{663, "\xDC" "bertragung ist beendet...", false},

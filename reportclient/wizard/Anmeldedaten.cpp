@@ -12,6 +12,7 @@
 #include "Anwendung.h"
 #include "Einstellungen.h"
 #include "Gestaltung.h"
+#include "Eingabefilter.h"
 #include "QtText.h"
 #include "Trennlinie.h"
 #include "Meldung.h"
@@ -73,6 +74,11 @@ TForm4::TForm4(QWidget* owner) : QDialog(owner) {
     Edit11 = Eingabe(GroupBox1, 96, 200, 249);
     Label28 = Beschriftung(GroupBox1, 15, 228, "Homepage", fett);
     Edit12 = Eingabe(GroupBox1, 96, 224, 249);
+    // What the fields show is what the report holds (Windows-1252, one slot each).
+    plattform::SetzeEingabefilter(Edit1, static_cast<int>(decltype(Meldung.Loginname)::Kapazitaet));
+    plattform::SetzeEingabefilter(Edit2, static_cast<int>(decltype(Meldung.Passwort)::Kapazitaet));
+    plattform::SetzeEingabefilter(Edit11, static_cast<int>(decltype(Meldung.Email)::Kapazitaet));
+    plattform::SetzeEingabefilter(Edit12, static_cast<int>(decltype(Meldung.Homepage)::Kapazitaet));
 
     Button1 = new QPushButton("Ok", this);
     Button1->setGeometry(320, 260, 75, 25);

@@ -14,6 +14,8 @@
 #include "HttpKomponente.h"
 #include "Statusfenster.h"
 #include "Textbausteine.h"
+#include "Zeichensatz.h"
+#include "Fehler.h"
 #include "Assistentenfenster.h"
 
 namespace kaltmere {
@@ -137,27 +139,51 @@ void TForm1::NetSache() {
             waehle();
             NMHTTP1.Get(adresse);
             if (!selbst) return;
-            // An error page, an answer without a status line or one cut off
-            // before its Content-Length holds no reports: its text would
-            // become the start of the next day's first report line.
-            if (NMHTTP1.Status < 400 && NMHTTP1.Vollstaendig) {
+            // Only an answer is joined in: an error page, a redirect, a login
+            // page of the network, a chunked or compressed body, an answer
+            // without a status line or one cut off before its Content-Length
+            // holds no reports, and its text would become the start of the
+            // next day's first report line.
+            if (IstTagesantwort(NMHTTP1.Status, NMHTTP1.Vollstaendig, NMHTTP1.Kodiert, NMHTTP1.Body)) {
                 antwort += NMHTTP1.Body;
                 ++gueltigeTage;
             }
         }
 
         // 13. to 17. store the reports and show them; when no day came
-        // back whole, the reports stay as they were.
+        // back whole, the reports stay as they were. The download counts as
+        // done only once the file holds the new reports: when it cannot be
+        // written, list and file keep the old ones and the status window
+        // says so; the upload's own result is still shown below.
         fortschritt(80);
         if (gueltigeTage == 0) {
             text(655);
         } else {
-            text(654);
+            std::vector<std::string> alt;
+            if (MeldungsListe) alt = std::move(*MeldungsListe);
             NewWetterMeldungTeilen(antwort);
-            CacheWettermeldungen(2);
-            if (Ansicht == 3) ZeichneLogo();
-            else ZeichneEnd();
-            GetStationenListe();
+            bool gespeichert = false;
+            auto nichtGespeichert = [&] {
+                if (MeldungsListe) *MeldungsListe = std::move(alt);
+                if (status) status->Meldungszeile(plattform::Format(GetTextNr(658), {plattform::PfadImText(MeldungsDatei())}));
+            };
+            try {
+                CacheWettermeldungen(2);
+                gespeichert = true;
+            } catch (const plattform::EDateiErstellenFehler&) {
+                if (!selbst) return;
+                nichtGespeichert();
+            } catch (const plattform::ESchreibFehler&) {
+                if (!selbst) return;
+                nichtGespeichert();
+            }
+            if (!selbst) return;
+            if (gespeichert) {
+                text(654);
+                if (Ansicht == 3) ZeichneLogo();
+                else ZeichneEnd();
+                GetStationenListe();
+            }
         }
 
         // 18. to 21. the end

@@ -25,6 +25,7 @@
 #include "Einstellungen.h"
 #include "Ganzzahl.h"
 #include "Gestaltung.h"
+#include "Eingabefilter.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
 #include "Trennlinie.h"
@@ -184,6 +185,14 @@ void TForm1::BaueSeite1() {
                          "Nordrhein - Westfalen", "Rheinland - Pfalz", "Saarland", "Sachsen",
                          "Sachsen - Anhalt", "Schleswig - Holstein", "Th\xFCringen"});
     ComboBox2 = Auswahl(GroupBox9, 113, 132, 185, {"Deutschland", "\xD6sterreich", "Schweiz"});
+    // What the fields show is what the report holds: Windows-1252, at most
+    // what the record's slot takes (the numbers have no slot of text).
+    plattform::SetzeEingabefilter(Edit1, static_cast<int>(decltype(Meldung.Wetterwart)::Kapazitaet));
+    plattform::SetzeEingabefilter(Edit2, static_cast<int>(decltype(Meldung.Adresse)::Kapazitaet));
+    plattform::SetzeEingabefilter(Edit3);
+    plattform::SetzeEingabefilter(Edit4, static_cast<int>(decltype(Meldung.Ort)::Kapazitaet));
+    plattform::SetzeEingabefilter(ComboBox1, static_cast<int>(decltype(Meldung.Bundesland)::Kapazitaet));
+    plattform::SetzeEingabefilter(ComboBox2, static_cast<int>(decltype(Meldung.Land)::Kapazitaet));
     Edit1->setObjectName("Edit1");
     Edit2->setObjectName("Edit2");
     Edit3->setObjectName("Edit3");
@@ -233,6 +242,7 @@ void TForm1::BaueSeite2() {
     SpinEdit1->setRange(INT_MIN, INT_MAX);  // no bounds
     SpinEdit1->setSingleStep(1);
     SpinEdit1->setValue(0);
+    for (QLineEdit* e : {Edit5, Edit6, Edit7, Edit8}) plattform::SetzeEingabefilter(e);
     Edit5->setObjectName("Edit5");
     Edit6->setObjectName("Edit6");
     Edit7->setObjectName("Edit7");

@@ -29,6 +29,12 @@ std::vector<std::string> TeileMeldungen(std::string_view antwort) {
     return zeilen;
 }
 
+bool IstTagesantwort(int status, bool vollstaendig, bool kodiert, std::string_view rumpf) {
+    if (!vollstaendig || kodiert || status < 200 || status > 299) return false;
+    if (rumpf.find(archiv::MeldungsEnde) != std::string_view::npos) return true;
+    return rumpf.find_first_not_of(" \r\n") == std::string_view::npos;
+}
+
 std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt) {
     inhalt = inhalt.substr(0, inhalt.find('\0'));
     std::vector<std::string> zeilen;
@@ -37,7 +43,12 @@ std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt) {
         std::size_t ende = inhalt.find_first_of("\r\n", anfang);
         if (ende == std::string_view::npos) ende = inhalt.size();
         const std::string_view zeile = inhalt.substr(anfang, ende - anfang);
-        if (zeile.size() >= 10) zeilen.emplace_back(zeile);
+        if (zeile.size() >= 10) {
+            std::string z(zeile);
+            for (char& c : z)
+                if (static_cast<unsigned char>(c) < 32) c = ' ';
+            zeilen.push_back(std::move(z));
+        }
         if (ende == inhalt.size()) break;
         anfang = ende + 1;
         if (inhalt[ende] == '\r' && anfang < inhalt.size() && inhalt[anfang] == '\n') ++anfang;

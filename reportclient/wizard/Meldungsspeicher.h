@@ -22,8 +22,16 @@ std::string MeldungsDatei();
 // written to the report file are read back the same.
 std::vector<std::string> TeileMeldungen(std::string_view antwort);
 
+// Whether a day query's answer counts as answered: a whole answer with a
+// status of 200 to 299, without transfer or content coding, whose body holds
+// report lines (at least one "~") or nothing but blanks and line breaks (a
+// day without reports). Anything else (a redirect, a login page of the
+// network, a chunked or compressed body) is a failed day.
+bool IstTagesantwort(int status, bool vollstaendig, bool kodiert, std::string_view rumpf);
+
 // The lines of a report file: a line ends at CR LF, a lone CR or a lone LF,
 // a zero byte ends the text; lines shorter than 10 characters are dropped.
+// Every other character below 32 becomes a blank, as in TeileMeldungen.
 std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt);
 
 // The file content of the lines: each, the last one included, ended by CR LF.

@@ -69,8 +69,12 @@ void TForm6::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void TForm6::Zeile(const std::string& text) {
-    auto* eintrag = new QListWidgetItem(plattform::ZuQ(text));
+void TForm6::Zeile(const std::string& text) { NeueZeile(plattform::ZuQ(text)); }
+
+void TForm6::Meldungszeile(const std::string& text) { NeueZeile(plattform::NachrichtZuQ(text)); }
+
+void TForm6::NeueZeile(const QString& text) {
+    auto* eintrag = new QListWidgetItem(text);
     eintrag->setSizeHint(QSize(ListBox1->viewport()->width(), 14));
     ListBox1->addItem(eintrag);
 }

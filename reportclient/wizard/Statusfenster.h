@@ -28,14 +28,18 @@ public:
     // "Schließen": hides the window and releases it once the click is handled.
     void Button1Click();
 
-    // Appends a status line (Windows-1252).
+    // Appends a status line (Windows-1252), shown as it stands.
     void Zeile(const std::string& text);
+    // Appends a status line that is a message of the program: a path marked
+    // in it (PfadImText) is shown with its own bytes.
+    void Meldungszeile(const std::string& text);
     // Selects the last line, which scrolls it into view.
     void LetzteWaehlen();
     // The status lines, in order (Windows-1252).
     std::vector<std::string> Zeilen() const;
 
 protected:
+    void NeueZeile(const QString& text);
     // Escape does not close the window: "Schließen" and the close box do.
     void keyPressEvent(QKeyEvent* e) override;
 };

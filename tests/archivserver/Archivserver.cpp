@@ -108,28 +108,40 @@ std::string TAnfrage::Abfrage() const {
     return f == std::string::npos ? std::string() : Pfad.substr(f + 1);
 }
 
-TArchivServer::TArchivServer(int port) {
-    lauscher_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+TArchivServer::TArchivServer(int port, bool ipv6) : ipv6_(ipv6) {
+    lauscher_ = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (lauscher_ < 0) throw std::runtime_error("archivserver: socket");
     const int eins = 1;
     ::setsockopt(lauscher_, SOL_SOCKET, SO_REUSEADDR, &eins, sizeof eins);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    sa.sin_port = htons(static_cast<uint16_t>(port));
-    if (::bind(lauscher_, reinterpret_cast<sockaddr*>(&sa), sizeof sa) < 0 || ::listen(lauscher_, 16) < 0) {
+    sockaddr_storage ss{};
+    socklen_t l = 0;
+    if (ipv6) {
+        auto* sa = reinterpret_cast<sockaddr_in6*>(&ss);
+        sa->sin6_family = AF_INET6;
+        sa->sin6_addr = in6addr_loopback;
+        sa->sin6_port = htons(static_cast<uint16_t>(port));
+        l = sizeof *sa;
+    } else {
+        auto* sa = reinterpret_cast<sockaddr_in*>(&ss);
+        sa->sin_family = AF_INET;
+        sa->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sa->sin_port = htons(static_cast<uint16_t>(port));
+        l = sizeof *sa;
+    }
+    if (::bind(lauscher_, reinterpret_cast<sockaddr*>(&ss), l) < 0 || ::listen(lauscher_, 16) < 0) {
         ::close(lauscher_);
         throw std::runtime_error("archivserver: port " + std::to_string(port) + " not free");
     }
-    socklen_t l = sizeof sa;
-    ::getsockname(lauscher_, reinterpret_cast<sockaddr*>(&sa), &l);
-    port_ = ntohs(sa.sin_port);
+    ::getsockname(lauscher_, reinterpret_cast<sockaddr*>(&ss), &l);
+    port_ = ntohs(ipv6 ? reinterpret_cast<sockaddr_in6*>(&ss)->sin6_port : reinterpret_cast<sockaddr_in*>(&ss)->sin_port);
     faden_ = std::thread([this] { Lauf(); });
 }
 
 TArchivServer::~TArchivServer() { Stopp(); }
 
-std::string TArchivServer::Basis() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string TArchivServer::Basis() const {
+    return (ipv6_ ? "http://[::1]:" : "http://127.0.0.1:") + std::to_string(port_);
+}
 
 void TArchivServer::SetzeEingabe(TAntwort a) {
     std::lock_guard<std::mutex> l(m_);

@@ -64,13 +64,14 @@ public:
     // `Eingabe` ("SUCCESS"), a day query (GET /cgi-bin/softwareoutput.cgi?...)
     // gets the body set for its query with SetzeTag (else an empty body),
     // anything else 404.
-    explicit TArchivServer(int port = 0);
+    // With `ipv6` it listens on ::1 instead (and throws when there is none).
+    explicit TArchivServer(int port = 0, bool ipv6 = false);
     ~TArchivServer();
     TArchivServer(const TArchivServer&) = delete;
     TArchivServer& operator=(const TArchivServer&) = delete;
 
     int Port() const { return port_; }
-    // "http://127.0.0.1:<port>", the base address to point the client at.
+    // "http://127.0.0.1:<port>" ("http://[::1]:<port>"), the base address to point the client at.
     std::string Basis() const;
 
     // Answer to an upload (default "SUCCESS").
@@ -95,6 +96,7 @@ private:
 
     int lauscher_ = -1;
     int port_ = 0;
+    bool ipv6_ = false;
     std::atomic<bool> stopp_{false};
     std::thread faden_;
     mutable std::mutex m_;

@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (const std::string& z : gehalten)
         if (z.size() >= 10) erwartet.push_back(z);
     Pruefe(kaltmere::LiesMeldungszeilen(datei) == erwartet);
-    // The file read as it stands: no line reaches into another.
-    for (const std::string& z : kaltmere::LiesMeldungszeilen(antwort))
-        Pruefe(z.size() >= 10 && z.find_first_of("\r\n") == std::string::npos &&
-               z.find('\0') == std::string::npos);
+    // The file read as it stands: no line reaches into another, and none
+    // keeps a control character that a downloaded line would not.
+    for (const std::string& z : kaltmere::LiesMeldungszeilen(antwort)) {
+        Pruefe(z.size() >= 10);
+        for (char c : z) Pruefe(static_cast<unsigned char>(c) >= 32);
+    }
     return 0;
 }

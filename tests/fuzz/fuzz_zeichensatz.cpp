@@ -18,8 +18,9 @@ void Pruefe(bool bedingung) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string_view eingabe(reinterpret_cast<const char*>(daten), groesse);
-    const std::string alles = plattform::Cp1252ZuUtf8(eingabe);
+    const std::string alles = plattform::NachrichtZuUtf8(eingabe);
     Pruefe(alles.size() <= 4 * groesse);
+    Pruefe(plattform::Cp1252ZuUtf8(eingabe).size() <= 3 * groesse);
     plattform::Utf8ZuCp1252(eingabe);
 
     // first byte: where the input splits into text before, path and text behind
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (std::string* t : {&vorn, &hinten})
         for (char& c : *t)
             if (c == '\x1B') c = ' ';  // the texts around hold no marks of their own
-    Pruefe(plattform::Cp1252ZuUtf8(vorn + plattform::PfadImText(pfad) + hinten) ==
+    Pruefe(plattform::NachrichtZuUtf8(vorn + plattform::PfadImText(pfad) + hinten) ==
            plattform::Cp1252ZuUtf8(vorn) + pfad + plattform::Cp1252ZuUtf8(hinten));
     return 0;
 }

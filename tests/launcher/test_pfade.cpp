@@ -109,7 +109,7 @@ TEST_F(LauncherTest, ErrorBoxNamesAnUmlautFolderOnce) {
     auto f = Start();
     ASSERT_EQ(seam.nachrichten.size(), 1u);
     EXPECT_EQ(seam.Angezeigt()[0], "Datei " + dir + "WetterLageCache.dat kann nicht erstellt werden");
-    EXPECT_EQ(plattform::ZuQ(seam.nachrichten[0].text),
+    EXPECT_EQ(plattform::NachrichtZuQ(seam.nachrichten[0].text),
               QString::fromUtf8("Datei " + dir + "WetterLageCache.dat kann nicht erstellt werden"));
 }
 

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "../platform/Abbruchspeicher.h"
 #include "../platform/Testverzeichnis.h"
 #include "AktuelleWetterlage.h"
 
@@ -112,4 +113,15 @@ TEST(Programm, FifoNamedOnTheCommandLineGivesTheOpenErrorAtOnce) {
     const std::string protokoll = d.datei("protokoll.txt");
     ASSERT_TRUE(Lauf(d, {fifo}, [&] { return !Lies(protokoll).empty(); }));
     EXPECT_EQ(Lies(protokoll), "NACHRICHT\thalvora 1.5\tDatei " + fifo + " kann nicht ge\xC3\xB6" "ffnet werden\n");
+}
+
+TEST(Programm, AStartLeavesNoTemporaryFileOfAStoreThatWasKilled) {
+    TTestverzeichnis d;
+    abbruch::TSpeichernderProzess gespeichert;
+    ASSERT_TRUE(gespeichert.Starte(d.datei("WetterLageCache.dat")));
+    gespeichert.Toete();  // kill -9 during the store
+    ASSERT_TRUE(std::filesystem::exists(gespeichert.temp));
+    ASSERT_TRUE(Lauf(d, {}, [&] { return std::filesystem::exists(d.datei("sysini.bmc")); }));
+    for (const auto& e : std::filesystem::directory_iterator(d.pfad))
+        EXPECT_NE(e.path().filename().string().rfind(".halvora-", 0), 0u) << e.path();
 }

@@ -61,7 +61,7 @@ struct TTestSchnittstelle : plattform::TSchnittstelle {
     // The same as the boxes show them (UTF-8, paths with their own bytes).
     std::vector<std::string> Angezeigt() const {
         std::vector<std::string> t;
-        for (const TNachricht& n : nachrichten) t.push_back(plattform::Cp1252ZuUtf8(n.text));
+        for (const TNachricht& n : nachrichten) t.push_back(plattform::NachrichtZuUtf8(n.text));
         return t;
     }
 };

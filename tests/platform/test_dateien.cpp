@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Abbruchspeicher.h"
 #include "Dateien.h"
 #include "Fehler.h"
 #include "Fifowaechter.h"
@@ -52,14 +53,14 @@ TEST(Dateien, ErrorTextsNameThePath) {
         LiesBlock(fehlt, ziel, 1);
         FAIL();
     } catch (const EDateiOeffnenFehler& e) {
-        EXPECT_EQ(Cp1252ZuUtf8(e.what()), "Datei " + fehlt + " kann nicht geöffnet werden");
+        EXPECT_EQ(NachrichtZuUtf8(e.what()), "Datei " + fehlt + " kann nicht geöffnet werden");
     }
     std::string unmoeglich = d.datei("nicht/da/x.dat");
     try {
         SchreibBlock(unmoeglich, "a", 1);
         FAIL();
     } catch (const EDateiErstellenFehler& e) {
-        EXPECT_EQ(Cp1252ZuUtf8(e.what()), "Datei " + unmoeglich + " kann nicht erstellt werden");
+        EXPECT_EQ(NachrichtZuUtf8(e.what()), "Datei " + unmoeglich + " kann nicht erstellt werden");
     }
     EXPECT_FALSE(DateiExistiert(d.pfad.string()));  // a directory is no file
 }
@@ -259,6 +260,59 @@ TEST(Dateien, NewFileGetsTheUsualPermissions) {
     SchreibBlock(d.datei("neu.dat"), "x", 1);
     ::umask(vorher);
     EXPECT_EQ(Modus(d.datei("neu.dat")), 0644);
+}
+
+TEST(Dateien, APrivateFileIsTheOwnersOnlyWhenItIsNew) {
+    TTestverzeichnis d;
+    for (mode_t maske : {mode_t(022), mode_t(0)}) {
+        const mode_t vorher = ::umask(maske);
+        SchreibBlock(d.datei("privat.dat"), "x", 1, true);
+        SchreibBlock(d.datei("offen.dat"), "x", 1);
+        ::umask(vorher);
+        EXPECT_EQ(Modus(d.datei("privat.dat")), 0600) << maske;
+        EXPECT_EQ(Modus(d.datei("offen.dat")), 0666 & ~maske) << maske;
+        // an existing file keeps its mode
+        ::chmod(d.datei("privat.dat").c_str(), 0640);
+        std::string gesperrt;
+        SchreibCache(d.datei("privat.dat"), "yy", 2, gesperrt, true);
+        EXPECT_EQ(Modus(d.datei("privat.dat")), 0640);
+        EXPECT_EQ(Inhalt(d.datei("privat.dat")), "yy");
+        fs::remove(d.datei("privat.dat"));
+        fs::remove(d.datei("offen.dat"));
+    }
+}
+
+TEST(Dateien, AKilledStoresTemporaryFileGoesAtTheNextStoreButNotOneThatIsStillWritten) {
+    TTestverzeichnis d;
+    SchreibDatei(d.datei("a.dat"), "alt");
+    abbruch::TSpeichernderProzess getoetet, lebend;
+    ASSERT_TRUE(lebend.Starte(d.datei("b.dat")));
+    ASSERT_TRUE(getoetet.Starte(d.datei("a.dat")));  // its cleaning leaves the live store's file
+    EXPECT_TRUE(fs::exists(lebend.temp));
+    getoetet.Toete();  // kill -9 during the store
+    EXPECT_TRUE(fs::exists(getoetet.temp));
+    EXPECT_EQ(Inhalt(d.datei("a.dat")), "alt");
+    EXPECT_EQ(Reste(d.pfad), 2);
+
+    // the next store into the folder: the dead store's file goes, the live one's stays
+    SchreibDatei(d.datei("c.dat"), "c");
+    EXPECT_FALSE(fs::exists(getoetet.temp));
+    EXPECT_TRUE(fs::exists(lebend.temp));
+    EXPECT_EQ(Reste(d.pfad), 1);
+    RaeumeTempDateienAuf(d.pfad.string());
+    EXPECT_TRUE(fs::exists(lebend.temp));
+
+    lebend.Toete();
+    RaeumeTempDateienAuf(d.pfad.string());
+    EXPECT_EQ(Reste(d.pfad), 0);
+    // what is no temporary file of ours stays
+    Lege(d.datei(".halvora-kurz"), "x");
+    Lege(d.datei("halvora-ABCDEF"), "x");
+    RaeumeTempDateienAuf(d.pfad.string());
+    EXPECT_TRUE(fs::exists(d.datei(".halvora-kurz")));
+    EXPECT_TRUE(fs::exists(d.datei("halvora-ABCDEF")));
+    EXPECT_EQ(Inhalt(d.datei("a.dat")), "alt");
+    EXPECT_EQ(Inhalt(d.datei("c.dat")), "c");
 }
 
 TEST(Dateien, ReplacementKeepsTheOwnerWhereItMay) {

@@ -50,6 +50,32 @@ TEST(HttpAntwort, StatusHeaderBodyAndWhetherTheAnswerIsWhole) {
     }
 }
 
+TEST(HttpAntwort, ATransferOrContentCodingMarksTheBodyAsCoded) {
+    const struct {
+        const char* kopf;
+        bool kodiert;
+    } faelle[] = {
+        {"Content-type: text/html", false},
+        {"Transfer-Encoding: identity", false},
+        {"content-encoding:  Identity \r", false},
+        {"Transfer-Encoding: chunked", true},
+        {"TRANSFER-ENCODING: gzip, chunked", true},
+        {"Content-Encoding: gzip", true},
+        {"Content-Encoding: identity, br", true},
+        {"Content-Encoding: identityx", true},
+        {"Transfer-Encoding:", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kopf);
+        const plattform::THttpAntwort a = ZerlegeAntwort(std::string("HTTP/1.0 200 OK\r\n") + f.kopf + "\r\n\r\nL1~");
+        EXPECT_EQ(a.Kodiert, f.kodiert);
+        EXPECT_EQ(a.Erfolgreich(), !f.kodiert);
+    }
+    // a coding named in the body is no coding of the answer
+    EXPECT_FALSE(ZerlegeAntwort("HTTP/1.0 200 OK\r\n\r\nTransfer-Encoding: chunked\r\n").Kodiert);
+    EXPECT_FALSE(ZerlegeAntwort("HTTP/1.0 302 Found\r\n\r\n").Erfolgreich());
+}
+
 TEST(HttpAntwort, TheBufferTakesAnAnswerUpToItsLimit) {
     plattform::TAntwortPuffer p(10);
     EXPECT_TRUE(p.Anhaengen("HTTP/", 5));

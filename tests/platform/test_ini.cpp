@@ -48,6 +48,6 @@ TEST(IniDatei, UnwritableFileRaisesTheIniError) {
         TIniDatei(p).SchreibInteger("ALLGEMEINES", "Counter", 1);
         FAIL();
     } catch (const EIniFehler& e) {
-        EXPECT_EQ(Cp1252ZuUtf8(e.what()), "nach " + p + " kann nicht geschrieben werden");
+        EXPECT_EQ(NachrichtZuUtf8(e.what()), "nach " + p + " kann nicht geschrieben werden");
     }
 }

@@ -8,6 +8,8 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "Archivserver.h"
@@ -72,6 +74,33 @@ TEST(NMHTTP, GetSendsTheRequestByteForByteAndKeepsEveryBodyByte) {
     server.SetzeRegel([](const testarchiv::TAnfrage&) { return TAntwort::Text("x"); });
     http.Get(server.Basis());
     EXPECT_EQ(server.Anfragen().back().Pfad, "/");
+}
+
+TEST(NMHTTP, AnIpv6LiteralIsLookedUpWithoutAndNamedWithItsBrackets) {
+    App();
+    std::unique_ptr<TArchivServer> server;
+    try {
+        server = std::make_unique<TArchivServer>(0, true);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no IPv6 loopback on this machine: " << e.what();
+    }
+    server->SetzeRegel([](const testarchiv::TAnfrage&) { return TAntwort::Text("L1~"); });
+    TNMHTTP http;
+    http.HeaderInfo.Referer = "HALVORA1PUNKT5";
+    http.HeaderInfo.LocalProgram = "HALVORA1PUNKT5";
+    ASSERT_EQ(server->Basis().rfind("http://[::1]:", 0), 0u);
+    http.Get(server->Basis() + "/cgi-bin/softwareoutput.cgi?tag=2");
+    EXPECT_EQ(http.Body, "L1~");
+    EXPECT_EQ(http.RemoteIP(), "::1");
+    ASSERT_EQ(server->Anfragen().size(), 1u);
+    std::string kopf = Kopf;
+    kopf.replace(0, std::string("Host: 127.0.0.1").size(), "Host: [::1]");
+    EXPECT_EQ(server->Anfragen()[0].Roh, "GET /cgi-bin/softwareoutput.cgi?tag=2 HTTP/1.0\r\n" + kopf + "\r\n");
+    // broken forms
+    EXPECT_EQ(Fehler(http, "http://[::1/x"), "Null Externe Adresse");
+    EXPECT_EQ(Fehler(http, "http://[::1]x:80/x"), "Null Externe Adresse");
+    EXPECT_EQ(Fehler(http, "http://[]:80/x"), "Null Externe Adresse");
+    EXPECT_EQ(Fehler(http, "http://[::1]:0/x"), "Verbindung fehlgeschlagen");
 }
 
 TEST(NMHTTP, PostFormEncodesTheDataAndCountsItsBytes) {
@@ -217,6 +246,41 @@ TEST(NMHTTP, HttpsSendsTheSameRequestOverVerifiedTls) {
                   "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n"
                   "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n"
                   "Content-type: application/x-www-form-urlencoded\r\n\r\n");
+}
+
+TEST(NMHTTP, AnUntrustedCertificateSaysWhyTheConnectionFailed) {
+    App();
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
+    const QSslCertificate zertifikat{QByteArray(TestZertifikat)};
+    QSslServer server;
+    QSslConfiguration eigene = QSslConfiguration::defaultConfiguration();
+    eigene.setLocalCertificate(zertifikat);
+    eigene.setPrivateKey(QSslKey(QByteArray(TestSchluessel), QSsl::Ec));
+    server.setSslConfiguration(eigene);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QByteArray empfangen;
+    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
+        QTcpSocket* s = server.nextPendingConnection();
+        QObject::connect(s, &QIODevice::readyRead, [&, s] { empfangen += s->readAll(); });
+    });
+    TNMHTTP http;
+    http.TimeOut = 5000;
+    const std::string port = std::to_string(server.serverPort());
+    // self-signed: trusted by nobody here
+    const std::string text = Fehler(http, "https://localhost:" + port + "/cgi-bin/softwareinput.cgi?passwort=geheim");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Verbindung fehlgeschlagen");
+    const std::string grund = "\nZertifikat nicht vertrauensw\xFCrdig: ";
+    ASSERT_NE(text.find(grund), std::string::npos) << text;
+    EXPECT_NE(text.find("self-signed"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    // trusted, but for another name
+    QSslConfiguration vertraut = QSslConfiguration::defaultConfiguration();
+    vertraut.addCaCertificate(zertifikat);
+    QSslConfiguration::setDefaultConfiguration(vertraut);
+    const std::string anderer = Fehler(http, "https://127.0.0.1:" + port + "/");
+    EXPECT_EQ(anderer.rfind("Verbindung fehlgeschlagen" + grund, 0), 0u) << anderer;
+    EXPECT_NE(anderer.find("host name"), std::string::npos) << anderer;
+    EXPECT_FALSE(empfangen.contains("geheim"));
 }
 
 TEST(NMHTTP, SocketErrorTextsAndInformationLines) {

@@ -26,7 +26,15 @@ TEST(Zeichensatz, MarkedPathKeepsItsOwnBytesWhileTheTextAroundIsConverted) {
         {"a\x1B{b\x1Bx\xFC" + PfadImText("\xD0\xAE"), "a\x1B{b\x1Bxü\xD0\xAE"},
         {"\x1B}\x1B\xFC", "\x1B}\x1Bü"},
     };
-    for (const auto& f : faelle) EXPECT_EQ(Cp1252ZuUtf8(f.text), f.angezeigt) << f.angezeigt;
+    for (const auto& f : faelle) EXPECT_EQ(NachrichtZuUtf8(f.text), f.angezeigt) << f.angezeigt;
+}
+
+TEST(Zeichensatz, TheTextOfAReportIsNeverReadForPathMarks) {
+    // A place name holding the marks is shown with every byte as its character.
+    const std::string ort = "A\x1B{Berlin\x1B}\xFC";
+    EXPECT_EQ(Cp1252ZuUtf8(ort), "A\x1B{Berlin\x1B}\xC3\xBC");
+    EXPECT_EQ(Cp1252ZuUtf8(PfadImText("/x")), "\x1B{/x\x1B}");
+    EXPECT_EQ(Utf8ZuCp1252(Cp1252ZuUtf8(ort)), ort);
 }
 
 TEST(Format, PlaceholdersInOrder) {

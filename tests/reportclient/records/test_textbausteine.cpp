@@ -37,6 +37,7 @@ const Fall kTexte[] = {
     {655, "Download fehlgeschlagen: keine g\xFCltige Antwort des Archivs...", 61},
     {656, "IP-Adresse des Remote-Host: %s ", 31},
     {657, "IP-Adresse des lokalen Computers: %s", 36},
+    {658, "Die Wettermeldungen konnten nicht in %s gespeichert werden!", 59},
     {661, "Danke f\xFCr Ihre Wettermeldung!", 29},
     {662, " :-)", 4},
     {663, "\xDC" "bertragung ist beendet...", 26},

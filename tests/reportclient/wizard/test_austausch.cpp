@@ -389,6 +389,18 @@ TEST_F(Austausch, DaysWithoutAWholeAnswerAreNotJoinedAndNoneLeavesTheStoreAlone)
         {"status 404", TAntwort::Text("<html>Not Found</html>", 404)},
         {"no header", kopflos},
         {"cut before its Content-Length", gekuerzt},
+        // answers that are no answers
+        {"302 to the same host", TAntwort::Von(TAntwort::TArt::Roh,
+                                               "HTTP/1.0 302 Found\r\nLocation: /cgi-bin/softwareoutput.cgi\r\n"
+                                               "Content-type: text/html\r\n\r\n<html><a href=\"/\">hier</a></html>")},
+        {"301 with an empty body", TAntwort::Von(TAntwort::TArt::Roh,
+                                                 "HTTP/1.0 301 Moved Permanently\r\nLocation: http://x/\r\n\r\n")},
+        {"100 Continue", TAntwort::Von(TAntwort::TArt::Roh, "HTTP/1.1 100 Continue\r\n\r\n" + Zeile2 + "~")},
+        {"a login page of the network", TAntwort::Text("<html><body>Bitte anmelden</body></html>")},
+        {"chunked", TAntwort::Von(TAntwort::TArt::Roh, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                                                           std::string("57\r\n") + Zeile2 + "~\r\n0\r\n\r\n")},
+        {"gzip", TAntwort::Von(TAntwort::TArt::Roh, std::string("HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n") +
+                                                        std::string("\x1F\x8B\x08\x00~\x01\x02", 7))},
     };
     for (const auto& k : kaputt) {
         SCOPED_TRACE(k.fall);
@@ -425,6 +437,67 @@ TEST_F(Austausch, DaysWithoutAWholeAnswerAreNotJoinedAndNoneLeavesTheStoreAlone)
     EXPECT_TRUE(zeigt(erfolg));
     EXPECT_TRUE(kaltmere::MeldungsListe->empty());
     EXPECT_EQ(plattform::LiesDatei(Datei()), "");
+}
+
+TEST_F(Austausch, AStoreThatCannotBeWrittenKeepsListAndFileAndSaysSo) {
+    const std::string alt = Zeile1 + "\r\n";
+    plattform::SchreibDatei(Datei(), alt);
+    form->CacheWettermeldungen(1);
+    server.SetzeRegel([](const testarchiv::TAnfrage& a) {
+        return TAntwort::Text(a.Methode == "POST" ? "SUCCESS" : Zeile2 + "~");
+    });
+    plattform::SetzeFreienPlatzFuerTests(0);  // the disk is full
+    form->NetSache();
+    plattform::SetzeFreienPlatzFuerTests(-1);
+    EXPECT_TRUE(seam.nachrichten.empty());
+    EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile1});
+    EXPECT_EQ(plattform::LiesDatei(Datei()), alt);
+    ASSERT_FALSE(Form6.isNull());
+    const Zeilen z = Form6->Zeilen();
+    auto zeigt = [&z](const std::string& zeile) { return std::find(z.begin(), z.end(), zeile) != z.end(); };
+    // the line names the file as it is on disk, the download is not called a success
+    const auto fehlt = std::find_if(z.begin(), z.end(), [&](const std::string& l) {
+        return l == "Die Wettermeldungen konnten nicht in " + Datei() + " gespeichert werden!";
+    });
+    EXPECT_NE(fehlt, z.end());
+    EXPECT_FALSE(zeigt("Download erfolgreich verlaufen..."));
+    // the upload's own end is still told
+    ASSERT_GE(z.size(), 3u);
+    EXPECT_TRUE(zeigt("Danke f\xFCr Ihre Wettermeldung!"));
+    EXPECT_EQ(z[z.size() - 2], " :-)");
+    EXPECT_TRUE(Form6->Button1->isEnabled());
+    EXPECT_FALSE(form->AustauschLaeuft());
+
+    // with room again the next exchange stores and says so
+    form->NetSache();
+    EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen(5, Zeile2));
+    EXPECT_EQ(plattform::LiesDatei(Datei()).substr(0, Zeile2.size()), Zeile2);
+    const Zeilen z2 = Form6->Zeilen();
+    EXPECT_NE(std::find(z2.begin(), z2.end(), "Download erfolgreich verlaufen..."), z2.end());
+}
+
+TEST_F(Austausch, AnArchiveOnAnIpv6LiteralBaseIsReached) {
+    std::unique_ptr<TArchivServer> v6;
+    try {
+        v6 = std::make_unique<TArchivServer>(0, true);
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << "no IPv6 loopback on this machine: " << e.what();
+    }
+    v6->SetzeRegel([](const testarchiv::TAnfrage& a) {
+        return TAntwort::Text(a.Methode == "POST" ? "SUCCESS" : Zeile1 + "~");
+    });
+    setenv("HALVORA_ARCHIV_BASIS", v6->Basis().c_str(), 1);
+    kaltmere::Meldung.MeldeAdresse.Setzen(v6->Basis() + "/cgi-bin/softwareinput.cgi");
+    form->NetSache();
+    EXPECT_TRUE(seam.nachrichten.empty()) << (seam.nachrichten.empty() ? "" : seam.nachrichten[0].text);
+    ASSERT_EQ(v6->Anfragen().size(), 6u);
+    for (const auto& a : v6->Anfragen()) EXPECT_EQ(a.Kopfzeilen.at(0), "Host: [::1]");
+    EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen(5, Zeile1));
+    EXPECT_EQ(plattform::LiesDatei(Datei()), std::string(Zeile1 + "\r\n") + Zeile1 + "\r\n" + Zeile1 + "\r\n" +
+                                                 Zeile1 + "\r\n" + Zeile1 + "\r\n");
+    const Zeilen z = Form6->Zeilen();
+    EXPECT_NE(std::find(z.begin(), z.end(), "IP-Adresse des Remote-Host: ::1 "), z.end());
+    EXPECT_TRUE(server.Anfragen().empty());
 }
 
 TEST_F(Austausch, SchliessenAndTheCloseBoxWaitForTheExchange) {

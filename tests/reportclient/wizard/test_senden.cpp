@@ -1,14 +1,17 @@
 // The send page: the rules box, "Jetzt melden!" with its preparations, the
 // connection question and the two link buttons, against a local archive.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <cstddef>
+#include <sys/stat.h>
 
 #include "Archivserver.h"
 #include "Dateien.h"
+#include "HttpKomponente.h"
 #include "Meldungsspeicher.h"
 #include "QtText.h"
 #include "Anmeldedaten.h"
@@ -173,4 +176,54 @@ TEST_F(Senden, VerweiseOeffnenStartseiteUndPersoenlicheSeite) {
                                                        login + "an%20na%26x&passwort=p%3D1"}));
     ::unsetenv("HALVORA_ARCHIV_HOST");
     ::unsetenv("HALVORA_ARCHIV_LOGIN_HOST");
+}
+
+TEST_F(Senden, WasDasFeldZeigtIstWasSeite3DerCacheUndDasArchivBekommen) {
+    TForm1& f = Bereit("");
+    const QString getippt = QString::fromUtf8("Łódź Ελλάδα 😀 é e\u0301 € Ende");
+    const QString gezeigt = QString::fromUtf8("Lódz   é é € Ende");
+    const std::string cp = "L\xF3" "dz   \xE9 \xE9 \x80 Ende";
+    f.Edit4->insert(getippt);  // pasted into the place field
+    f.ComboBox1->lineEdit()->insert(QString::fromUtf8("Małopolskie"));
+    f.Edit2->insert(QString(404, 'S'));  // a street longer than its slot
+    EXPECT_EQ(f.Edit4->text(), gezeigt);
+    EXPECT_EQ(f.ComboBox1->currentText(), QString::fromUtf8("Malopolskie"));
+    EXPECT_EQ(f.Edit2->text(), QString(255, 'S'));
+    BeimDialog<TForm4>([&](TForm4* d) {
+        d->Edit1->insert(QString::fromUtf8("Łukasz"));
+        d->Edit2->insert(QString::fromUtf8("hasło"));
+        EXPECT_EQ(d->Edit1->text(), QString::fromUtf8("Lukasz"));
+        d->Button1->click();
+    });
+    f.SpeedButton2->click();
+    // page 3
+    ASSERT_TRUE(f.StringGrid1->item(3, 0));
+    EXPECT_TRUE(f.StringGrid1->item(3, 0)->text().endsWith(gezeigt)) << f.StringGrid1->item(3, 0)->text().toStdString();
+    // the cache
+    EXPECT_EQ(Feld(offsetof(TMeldung, Ort), cp.size() + 1), Gezaehlt(cp));
+    EXPECT_EQ(Feld(offsetof(TMeldung, Loginname), 7), Gezaehlt("Lukasz"));
+    EXPECT_EQ(Feld(offsetof(TMeldung, Adresse), 256), std::string(1, '\xFF') + std::string(255, 'S'));
+    EXPECT_EQ(Meldung.Passwort.Str(), "haslo");
+    // the archive: every blank as "%20", then form-encoded
+    ASSERT_FALSE(server.Anfragen().empty());
+    std::string ort;
+    for (char c : cp) ort += c == ' ' ? std::string("%20") : std::string(1, c);
+    EXPECT_NE(server.Anfragen()[0].Rumpf.find(plattform::FormKodiert(ort)), std::string::npos);
+    EXPECT_NE(server.Anfragen()[0].Rumpf.find(plattform::FormKodiert("Malopolskie")), std::string::npos);
+    EXPECT_EQ(server.Anfragen()[0].Rumpf.find("%3F"), std::string::npos) << "no character became a \"?\"";
+}
+
+TEST_F(Senden, KaltmereCacheIstNurFuerDenEigentuemerUndBehaeltEinenGesetztenModus) {
+    auto modus = [](const std::string& p) {
+        struct stat st;
+        return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0u;
+    };
+    const mode_t vorher = ::umask(022);
+    TForm1& f = Bereit();  // the first run writes the defaults into a new file
+    EXPECT_EQ(modus(Cache()), 0600u);
+    ::chmod(Cache().c_str(), 0640);
+    f.SpeedButton2->click();
+    ::umask(vorher);
+    EXPECT_EQ(modus(Cache()), 0640u);
+    EXPECT_EQ(modus(dir.datei("WetterMeldungen.wmd")), 0644u);  // other files follow the umask
 }

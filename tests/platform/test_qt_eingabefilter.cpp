@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <string>
+
+#include "Eingabefilter.h"
+#include "QtText.h"
+
+using plattform::Eingabetext;
+
+namespace {
+
+void App() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+}
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Typed on the keyboard: one key press per character.
+void Tippe(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &druck);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &los);
+    }
+}
+
+}  // namespace
+
+TEST(Eingabefilter, WhatAFieldTakesOfTypedText) {
+    App();
+    const struct {
+        const char* fall;
+        const char* getippt;  // UTF-8
+        const char* genommen;  // UTF-8
+    } faelle[] = {
+        {"the text of the report", "Łódź Ελλάδα 😀 é e\u0301 € Ende", "Lódz   é é € Ende"},
+        {"a shown dotted circle joins nothing", "e◌́", "e"},
+        {"German stays", "Müßiggänger Straße 5", "Müßiggänger Straße 5"},
+        {"Windows-1252 beyond Latin-1 stays", "„Œuvre“ – Š…™ ƒ", "„Œuvre“ – Š…™ ƒ"},
+        {"base letters", "źŁőĐđıŧŀ", "zLoDditl"},
+        {"Polish, Czech, Hungarian, Romanian", "Gdańsk Brno-Žabovřesky Győr Iași", "Gdansk Brno-Žabovresky Gyor Iasi"},
+        {"marks that Windows-1252 keeps stay", "ǖ ṍ Ǟ", "ü õ Ä"},
+        {"decomposed is composed", "A\u030Angstr\u00F6m", "Ångström"},
+        {"the angstrom sign is the letter", "\u212B", "Å"},
+        {"Greek and Cyrillic have no base letter here", "Ωμέγα Москва", " "},
+        {"emoji and symbols", "Sonne ☀ 😀 ✓", "Sonne   "},
+        {"control characters", "a\tb\x1B{c\x7F\u0085", "ab{c"},
+        {"a mark without a letter", "\u0301x", "x"},
+        {"empty", "", ""},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Eingabetext(U(f.getippt)), U(f.genommen)) << f.fall;
+    // the text of a field converts to Windows-1252 without a "?"
+    EXPECT_EQ(plattform::VonQ(Eingabetext(U(faelle[0].getippt))), "L\xF3" "dz   \xE9 \xE9 \x80 Ende");
+    EXPECT_EQ(Eingabetext(QString(300, 'x'), 255).size(), 255);
+    EXPECT_EQ(Eingabetext(U("ź") + QString(300, 'x'), 3), U("zxx"));
+}
+
+TEST(Eingabefilter, TheFieldShowsWhatItTakesAsItIsTypedOrPasted) {
+    App();
+    QLineEdit feld;
+    plattform::SetzeEingabefilter(&feld, 255);
+    EXPECT_EQ(feld.maxLength(), 255);
+    feld.insert(U("Łódź Ελλάδα 😀 é e\u0301 € Ende"));  // pasted
+    EXPECT_EQ(feld.text(), U("Lódz   é é € Ende"));
+    EXPECT_EQ(feld.cursorPosition(), feld.text().size());
+
+    // typed: a letter at a time, the accent as a key of its own
+    feld.clear();
+    Tippe(&feld, U("Łó"));
+    feld.insert(U("e"));
+    feld.insert(U("\u0301"));
+    feld.insert(U("Ω"));  // refused
+    EXPECT_EQ(feld.text(), U("Lóé"));
+    EXPECT_EQ(feld.cursorPosition(), 3);
+    // in the middle: the cursor stays behind what was typed
+    feld.setCursorPosition(1);
+    feld.insert(U("ő"));
+    EXPECT_EQ(feld.text(), U("Loóé"));
+    EXPECT_EQ(feld.cursorPosition(), 2);
+
+    // no more than the slot holds
+    feld.clear();
+    feld.insert(QString(404, 'S'));
+    EXPECT_EQ(feld.text().size(), 255);
+    Tippe(&feld, "x");
+    EXPECT_EQ(feld.text().size(), 255);
+
+    // an editable box takes the same
+    QComboBox box;
+    box.setEditable(true);
+    plattform::SetzeEingabefilter(&box, 5);
+    box.lineEdit()->insert(U("Łódź Ελλάδα"));
+    EXPECT_EQ(box.currentText(), U("Lódz "));
+}
