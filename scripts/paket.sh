@@ -32,6 +32,16 @@ echo "Paket: dpkg-buildpackage -us -uc -b in $Q"
 test -f "$T/$DEB"
 ls "$T"/*.deb
 dpkg-deb --info "$T/$DEB" | sed -n 's/^ \(Package\|Version\|Depends\):/Paket: \1:/p'
+# Stripped (the debug information is in the -dbgsym package) and hardened.
+dpkg-deb -x "$T/$DEB" "$T/inhalt"
+for f in usr/bin/halvora usr/lib/halvora/kaltmere.dll; do
+  e="$T/inhalt/$f"
+  if readelf -SW "$e" | grep -q '\.debug_info\|\.symtab'; then echo "$f ist nicht gestrippt." >&2; exit 1; fi
+  readelf -lW "$e" | grep -q GNU_RELRO
+  readelf -dW "$e" | grep -q 'FLAGS.*NOW'
+  readelf -sW --dyn-syms "$e" | grep -q '__stack_chk_fail'
+  echo "Paket: $f: $(wc -c < "$e") Bytes, gestrippt, RELRO, BIND_NOW, Stack-Schutz"
+done
 
 # lintian: every tag it gives, a summary, and a failure on any error or
 # warning that no override in debian/ explains.
@@ -55,6 +65,7 @@ dpkg -L halvora > "$T/dateien.txt"
 if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null; then
   # The same as a user who owns nothing of the installation.
   K=$(mktemp -d); chmod 755 "$K"; cp "$WURZEL/scripts/installiert.sh" "$K/"
+  echo "Als Benutzer nobody:"
   runuser -u nobody -- sh "$K/installiert.sh" /
   rm -rf "$K"
 fi
