@@ -27,4 +27,11 @@ QImage Bitmap(const QString& resource, const QColor& grund) {
     return bitmap;
 }
 
+QIcon Symbol(const QString& resource) {
+    QIcon symbol;
+    for (int groesse : {16, 22, 24, 32, 48, 64, 128, 256})
+        symbol.addPixmap(QPixmap::fromImage(Bild(resource, QSize(groesse, groesse))));
+    return symbol;
+}
+
 }  // namespace bilder

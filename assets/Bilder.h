@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -18,5 +19,8 @@ QImage Bild(const QString& resource, const QSize& groesse);
 inline QPixmap Pixmap(const QString& resource) { return QPixmap::fromImage(Bild(resource)); }
 // The picture made opaque on the colour `grund`, as a bitmap would be (RGB32).
 QImage Bitmap(const QString& resource, const QColor& grund);
+// A window icon: the picture rendered at every size from 16 to 256 pixels
+// that task bars and window switchers ask for.
+QIcon Symbol(const QString& resource);
 
 }  // namespace bilder

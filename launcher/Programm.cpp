@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     plattform::Anwendung().SetzeBefehlszeile(argc, argv);
     const plattform::TAnwendungsEinrichtung einrichtung;
     plattform::Anwendung().SetzeTitel("halvora 1.5");
-    QApplication::setWindowIcon(QIcon(bilder::Pixmap(":/halvora/programm.svg")));
+    QApplication::setWindowIcon(bilder::Symbol(":/halvora/programm.svg"));
 
     halvora::Form1 = new halvora::TForm1();
     halvora::Form5 = new halvora::TForm5();

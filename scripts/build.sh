@@ -6,5 +6,5 @@ set -eu
 WURZEL=$(cd "$(dirname "$0")/.." && pwd)
 TESTS=ON
 [ "${1:-}" = programm ] && TESTS=OFF
-cmake -S "$WURZEL" -B "$WURZEL/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORA_TESTS="$TESTS"
+cmake -S "$WURZEL" -B "$WURZEL/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$TESTS"
 cmake --build "$WURZEL/build" -j "$(nproc)"

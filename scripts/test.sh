@@ -4,7 +4,8 @@
 #     cases under a German locale, which must run; the cases that mean
 #     something only without the superuser's rights, again as an
 #     unprivileged user,
-#  2. the installed program (cmake --install into a temporary DESTDIR),
+#  2. the installed program (cmake --install into a temporary DESTDIR), and
+#     the Debian package: built, lintian, installed, used and purged,
 #  3. the plain C++ core with clang under AddressSanitizer and
 #     UndefinedBehaviorSanitizer, its tests, and every fuzz target for a
 #     bounded time (HALVORA_FUZZ_SEKUNDEN, default 60 s, shared among them),
@@ -64,54 +65,18 @@ rm -f "$LOG"
   done
 )
 
-# Installed: validate what it brings to the desktop, then start it under Xvfb
-# with a fresh HOME on a .wtr file, open the report wizard (item 6), close it,
-# end by the exit item (7) and look into the user's data folder.
+# Installed: the program staged by cmake --install into a temporary DESTDIR,
+# checked there by scripts/installiert.sh (desktop files, then the program
+# under Xvfb on a .wtr file with a fresh HOME).
 (
   T=$(mktemp -d); trap 'rm -rf "$T"' EXIT
   DESTDIR="$T/wurzel" cmake --install "$WURZEL/build" --prefix /usr >/dev/null
-  P="$T/wurzel/usr"; ID=de.halvora.Halvora
-  desktop-file-validate "$P/share/applications/$ID.desktop"
-  appstreamcli validate --no-net "$P/share/metainfo/$ID.metainfo.xml"
-  xmllint --noout "$P/share/mime/packages/$ID.xml"
-  mkdir -p "$T/mime/packages"; cp "$P/share/mime/packages/$ID.xml" "$T/mime/packages/"
-  XDG_DATA_DIRS="$T" update-mime-database "$T/mime"
-  grep -q '^50:application/x-halvora-wetterlage:\*\.wtr:cs$' "$T/mime/globs2"
-  for g in 16 32 48 64 128 256; do
-    python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); sys.exit(d[:8]!=b"\x89PNG\r\n\x1a\n" or struct.unpack(">II",d[16:24])!=(int(sys.argv[2]),)*2)' \
-      "$P/share/icons/hicolor/${g}x$g/apps/$ID.png" "$g"
-  done
-  python3 -c 'import sys; b=bytearray(1238); b[433:444]=b"\x0a24.12.2026"; sys.stdout.buffer.write(b)' > "$T/probe.wtr"
-  cat > "$T/lauf.sh" <<'LAUF'
-"$1" "$2" & pid=$!
-fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-# Waits up to $1 tenths of a second for the window named $2; prints its id.
-warte() { for i in $(seq "$1"); do f=$(fenster "$2"); [ -n "$f" ] && echo "$f" && return; sleep 0.1; done; return 1; }
-w=$(warte 300 '^halvora 1.5 .KOLVANE') || { kill $pid; exit 1; }
-sleep 1
-for versuch in 1 2 3; do   # item 6, the report wizard; a click lost at start-up is repeated
-  xdotool mousemove --window "$w" 413 154 click 1
-  k=$(warte 100 '^\[ kaltmere \]') && break
-done
-[ -n "$k" ] || { echo "Der Meldungsassistent erscheint nicht." >&2; kill $pid; exit 1; }
-xdotool mousemove --window "$k" 413 276 click 1   # "Schliessen"
-while [ -n "$(fenster '^\[ kaltmere \]')" ]; do sleep 0.1; done
-for i in $(seq 30); do   # item 7, end the program
-  kill -0 $pid 2>/dev/null || break
-  xdotool mousemove --window "$w" 467 157 click 1 2>/dev/null; sleep 1
-done
-wait $pid
-LAUF
-  mkdir "$T/heim"; mkdir -m 700 "$T/laufzeit"
-  env -i PATH="$PATH" HOME="$T/heim" XDG_RUNTIME_DIR="$T/laufzeit" HALVORA_SEAM_PROTOKOLL="$T/protokoll.txt" \
-    timeout 120 xvfb-run -a sh "$T/lauf.sh" "$P/bin/halvora" "$T/probe.wtr"
-  D="$T/heim/.local/share/halvora"
-  cmp "$T/probe.wtr" "$D/WetterLageCache.dat"
-  test "$(wc -c < "$D/KaltmereCache.dat")" -eq 3472
-  grep -q "^HALVORA1PUNKT5=$D/" "$T/heim/.config/win.ini"
-  if [ -e "$T/protokoll.txt" ]; then cat "$T/protokoll.txt"; exit 1; fi
-  echo "Installation: in Ordnung."
+  "$WURZEL/scripts/installiert.sh" "$T/wurzel"
 )
+# The Debian package, built without the tests (BUILD_TESTING=OFF, GoogleTest
+# and Google Benchmark not looked for), checked by lintian, installed with
+# apt-get, checked from /usr, purged without a trace.
+"$WURZEL/scripts/paket.sh" --pruefen
 
 SAN="$WURZEL/build-san"
 CC=clang CXX=clang++ cmake -S "$WURZEL" -B "$SAN" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
