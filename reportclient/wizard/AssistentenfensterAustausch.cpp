@@ -7,6 +7,7 @@
 #include "Anwendung.h"
 #include "Archivdienst.h"
 #include "Dateien.h"
+#include "Einstellungen.h"
 #include "Format.h"
 #include "Kalendertage.h"
 #include "Meldetext.h"
@@ -126,6 +127,9 @@ void TForm1::NetSache() {
         HeuteDatum(heute);
         const double n = DatumZuJulian(heute.Tag, heute.Monat, heute.Jahr) + 0.5;
         int stand = 25;
+        // The five answers together stay within the bound of one answer.
+        const long long grenze = einstellungen::AntwortGrenzeBytes();
+        long long zusammen = 0;
         for (int zurueck = archiv::AbfrageTage - 1; zurueck >= 0; --zurueck) {
             TKalenderDatum tag;
             JulianZuDatum(n - zurueck, tag);
@@ -137,6 +141,8 @@ void TForm1::NetSache() {
             waehle();
             NMHTTP1.Get(adresse);
             if (!selbst) return;
+            zusammen += static_cast<long long>(NMHTTP1.Body.size());
+            if (zusammen > grenze) throw plattform::ENetzFehler(plattform::GroessenlimitText(grenze), 0);
             // An error page, an answer without a status line or one cut off
             // before its Content-Length holds no reports: its text would
             // become the start of the next day's first report line.
@@ -149,6 +155,7 @@ void TForm1::NetSache() {
         // 13. to 17. store the reports and show them; when no day came
         // back whole, the reports stay as they were.
         fortschritt(80);
+        int stationsboxAnsicht = -1;  // the view the station box was rebuilt for
         if (gueltigeTage == 0) {
             text(655);
         } else {
@@ -158,6 +165,7 @@ void TForm1::NetSache() {
             if (Ansicht == 3) ZeichneLogo();
             else ZeichneEnd();
             GetStationenListe();
+            stationsboxAnsicht = Ansicht;
         }
 
         // 18. to 21. the end
@@ -177,7 +185,10 @@ void TForm1::NetSache() {
         }
         waehle();
         ende();
-        ComboBox4Change();
+        // No event runs between the rebuild above and this view change, so
+        // the station box, rebuilt from the same reports for the same view,
+        // cannot differ and is not built a second time.
+        ComboBox4Change(stationsboxAnsicht);
     } catch (const std::exception& e) {
         if (!selbst) return;
         ende();

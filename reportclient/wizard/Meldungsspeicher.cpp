@@ -1,5 +1,7 @@
 #include "Meldungsspeicher.h"
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
@@ -29,13 +31,45 @@ std::vector<std::string> TeileMeldungen(std::string_view antwort) {
     return zeilen;
 }
 
+namespace {
+
+// The next place of `zeichen` at or after `ab` (the text's size when none),
+// found with memchr and kept while it still lies ahead: every byte of the
+// text is looked at once for each of the two characters.
+struct TNaechstes {
+    std::string_view text;
+    char zeichen;
+    std::size_t stelle = 0;
+    bool gesucht = false;
+    std::size_t Ab(std::size_t ab) {
+        if (!gesucht || stelle < ab) {
+            const void* p = std::memchr(text.data() + ab, zeichen, text.size() - ab);
+            stelle = p ? static_cast<std::size_t>(static_cast<const char*>(p) - text.data()) : text.size();
+            gesucht = true;
+        }
+        return stelle;
+    }
+};
+
+}  // namespace
+
 std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt) {
-    inhalt = inhalt.substr(0, inhalt.find('\0'));
+    if (const void* null = std::memchr(inhalt.data(), '\0', inhalt.size()))
+        inhalt = inhalt.substr(0, static_cast<std::size_t>(static_cast<const char*>(null) - inhalt.data()));
+    // As many places as the text has LF (a file of lone CR lets the list grow).
+    std::size_t lf = 0;
+    for (std::size_t i = 0; i < inhalt.size(); ++i) {
+        const void* p = std::memchr(inhalt.data() + i, '\n', inhalt.size() - i);
+        if (!p) break;
+        i = static_cast<std::size_t>(static_cast<const char*>(p) - inhalt.data());
+        ++lf;
+    }
     std::vector<std::string> zeilen;
+    zeilen.reserve(lf + 1);
+    TNaechstes naechstesLf{inhalt, '\n'}, naechstesCr{inhalt, '\r'};
     std::size_t anfang = 0;
     while (anfang < inhalt.size()) {
-        std::size_t ende = inhalt.find_first_of("\r\n", anfang);
-        if (ende == std::string_view::npos) ende = inhalt.size();
+        const std::size_t ende = std::min(naechstesLf.Ab(anfang), naechstesCr.Ab(anfang));
         const std::string_view zeile = inhalt.substr(anfang, ende - anfang);
         if (zeile.size() >= 10) zeilen.emplace_back(zeile);
         if (ende == inhalt.size()) break;

@@ -47,6 +47,12 @@ TEST(HttpAntwort, StatusHeaderBodyAndWhetherTheAnswerIsWhole) {
         EXPECT_EQ(a.Body, f.body);
         EXPECT_EQ(a.InhaltLaenge, f.laenge);
         EXPECT_EQ(a.Vollstaendig(), f.vollstaendig);
+        // The received text handed over whole: the body taken out of it.
+        const plattform::THttpAntwort b = ZerlegeAntwort(std::string(f.roh));
+        EXPECT_EQ(b.Status, f.status);
+        EXPECT_EQ(b.Header, f.header);
+        EXPECT_EQ(b.Body, f.body);
+        EXPECT_EQ(b.InhaltLaenge, f.laenge);
     }
 }
 
