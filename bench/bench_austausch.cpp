@@ -2,8 +2,8 @@
 // to the filled station box: the upload, five day answers of 20,000 reports
 // each, the store written, map and station box rebuilt. Beside it the
 // minimal equivalent: the same five answers fetched with a plain blocking
-// socket, written to a file and one plain rebuild of a station box from
-// them. The exchange also reports the longest time in which no event ran,
+// socket, written to a file (on disk before it replaces the old one, as the
+// program's files are) and one plain rebuild of a station box from them. The exchange also reports the longest time in which no event ran,
 // during the downloads and over the whole exchange.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -119,7 +120,7 @@ void AustauschAusfuehren(benchmark::State& state, int pauseMs) {
 }
 
 void Austausch(benchmark::State& state) { AustauschAusfuehren(state, -1); }
-BENCHMARK(Austausch)->Unit(benchmark::kMillisecond);
+BENCHMARK(Austausch)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // The same while the answers stream in steadily (16 KB every millisecond):
 // the longest gap in the event loop.
@@ -151,12 +152,26 @@ QStringList GleicherAustausch(int port, const std::vector<std::string>& pfade, c
     std::vector<std::string_view> zeilen;
     for (std::size_t a = 0, e; (e = alle.find('~', a)) != std::string::npos; a = e + 1)
         zeilen.emplace_back(alle.data() + a, e - a);
-    std::FILE* d = std::fopen(datei.c_str(), "wb");
+    // Written to a new file, on disk before it replaces the old one.
+    std::string text;
+    text.reserve(alle.size() + zeilen.size() * 2);
     for (const std::string_view z : zeilen) {
-        std::fwrite(z.data(), 1, z.size(), d);
-        std::fwrite("\r\n", 1, 2, d);
+        text += z;
+        text += "\r\n";
     }
-    std::fclose(d);
+    const std::string neu = datei + ".neu";
+    const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (std::size_t i = 0; i < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + i, text.size() - i);
+        if (n <= 0) std::abort();
+        i += static_cast<std::size_t>(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(neu.c_str(), datei.c_str());
+    const int ordner = ::open(datei.substr(0, datei.rfind('/') + 1).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(ordner);
+    ::close(ordner);
     const QStringList eintraege = bench::gleich::Stationen(zeilen, 0);
     bench::gleich::FuelleBox(w.stationen, eintraege);
     QApplication::processEvents();

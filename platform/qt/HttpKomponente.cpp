@@ -167,7 +167,7 @@ struct TAnfrageUhr {
 
 // The longest time that reading goes on without letting the thread's
 // events run, however fast the data comes.
-constexpr auto Zeitscheibe = std::chrono::milliseconds(5);
+constexpr auto Zeitscheibe = std::chrono::milliseconds(10);
 
 // Lets the thread's events run once the last time they ran lies a time
 // slice back. A step that took longer than
@@ -407,11 +407,11 @@ std::string UebertrageOffen(const QList<QHostAddress>& ziele, quint16 port, cons
     }
 
     TAntwortPuffer antwort(uhr.grenzeBytes);
-    char puffer[16384];
+    std::vector<char> puffer(65536);
     for (;;) {
-        const ssize_t n = ::recv(s.fd, puffer, sizeof puffer, 0);
+        const ssize_t n = ::recv(s.fd, puffer.data(), puffer.size(), 0);
         if (n > 0) {
-            TAnfrageUhr::Nimm(antwort, puffer, static_cast<std::size_t>(n));
+            TAnfrageUhr::Nimm(antwort, puffer.data(), static_cast<std::size_t>(n));
             uhr.Weiter();
             uhr.Pruefe();
             // Read in chunks of the buffer's size; between them the events

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <string>
+#include <vector>
 
 #include "Anwendung.h"
 #include "Archivdienst.h"
@@ -122,6 +124,7 @@ void TForm1::NetSache() {
         // 11., 12. the five days ending today, oldest first
         NMHTTP1.InputFileMode = false;
         std::string antwort;
+        std::vector<std::string> tage;  // the bodies of the days that are joined
         int gueltigeTage = 0;
         TKalenderDatum heute;
         HeuteDatum(heute);
@@ -147,9 +150,17 @@ void TForm1::NetSache() {
             // before its Content-Length holds no reports: its text would
             // become the start of the next day's first report line.
             if (NMHTTP1.Status < 400 && NMHTTP1.Vollstaendig) {
-                antwort += NMHTTP1.Body;
+                tage.push_back(std::move(NMHTTP1.Body));
                 ++gueltigeTage;
             }
+        }
+        // Joined in one copy.
+        std::size_t laenge = 0;
+        for (const std::string& t : tage) laenge += t.size();
+        antwort.reserve(laenge);
+        for (std::string& t : tage) {
+            antwort += t;
+            std::string().swap(t);
         }
 
         // 13. to 17. store the reports and show them; when no day came

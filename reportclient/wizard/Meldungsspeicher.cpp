@@ -80,7 +80,10 @@ std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt) {
 }
 
 std::string MeldungszeilenText(const std::vector<std::string>& zeilen) {
+    std::size_t laenge = 0;
+    for (const std::string& z : zeilen) laenge += z.size() + 2;
     std::string text;
+    text.reserve(laenge);
     for (const std::string& z : zeilen) {
         text += z;
         text += "\r\n";

@@ -188,7 +188,9 @@ TEST(NMHTTP, EventsRunWhileTheAnswerKeepsStreaming) {
         EXPECT_TRUE(http.Body == body);
         // The 10 ms timer kept firing all through the transfer.
         EXPECT_LT(groessteLuecke, 200) << "of " << dauer << " ms, " << schlaege << " timer events";
-        if (fall.pauseMs > 0) EXPECT_GE(schlaege, 10) << "of " << dauer << " ms";
+        if (fall.pauseMs > 0) {
+            EXPECT_GE(schlaege, 10) << "of " << dauer << " ms";
+        }
     }
 }
 
