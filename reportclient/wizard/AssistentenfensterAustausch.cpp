@@ -34,7 +34,7 @@ void TForm1::CacheWettermeldungen(std::uint8_t Modus) {
     if (Modus == 1) {
         if (!plattform::DateiExistiert(pfad)) return;
         MeldungsListe->clear();
-        *MeldungsListe = LiesMeldungszeilen(plattform::LiesDatei(pfad));
+        *MeldungsListe = LiesMeldungsdatei(pfad);
     } else {
         plattform::SchreibDatei(pfad, MeldungszeilenText(*MeldungsListe));
     }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Archivdienst.h"
+#include "Dateien.h"
 #include "Systempfade.h"
 
 namespace kaltmere {
@@ -53,6 +54,48 @@ struct TNaechstes {
 
 }  // namespace
 
+void TZeilenleser::Zeile(std::string_view zeile) {
+    if (begonnen_.empty()) {
+        if (zeile.size() >= 10) zeilen_.emplace_back(zeile);
+        return;
+    }
+    begonnen_ += zeile;
+    if (begonnen_.size() >= 10) zeilen_.push_back(std::move(begonnen_));
+    begonnen_.clear();
+}
+
+void TZeilenleser::Nimm(std::string_view stueck) {
+    if (aus_) return;
+    if (nachCr_ && !stueck.empty()) {
+        nachCr_ = false;
+        if (stueck[0] == '\n') stueck.remove_prefix(1);
+    }
+    if (const void* null = std::memchr(stueck.data(), '\0', stueck.size())) {
+        stueck = stueck.substr(0, static_cast<std::size_t>(static_cast<const char*>(null) - stueck.data()));
+        aus_ = true;
+    }
+    TNaechstes naechstesLf{stueck, '\n'}, naechstesCr{stueck, '\r'};
+    std::size_t anfang = 0;
+    while (anfang < stueck.size()) {
+        const std::size_t ende = std::min(naechstesLf.Ab(anfang), naechstesCr.Ab(anfang));
+        if (ende == stueck.size()) {
+            begonnen_ += stueck.substr(anfang);
+            return;
+        }
+        Zeile(stueck.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+        if (stueck[ende] == '\r') {
+            if (anfang < stueck.size() && stueck[anfang] == '\n') ++anfang;
+            else if (anfang == stueck.size()) nachCr_ = true;
+        }
+    }
+}
+
+std::vector<std::string> TZeilenleser::Ende() {
+    if (!begonnen_.empty()) Zeile({});
+    return std::move(zeilen_);
+}
+
 std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt) {
     if (const void* null = std::memchr(inhalt.data(), '\0', inhalt.size()))
         inhalt = inhalt.substr(0, static_cast<std::size_t>(static_cast<const char*>(null) - inhalt.data()));
@@ -64,19 +107,28 @@ std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt) {
         i = static_cast<std::size_t>(static_cast<const char*>(p) - inhalt.data());
         ++lf;
     }
-    std::vector<std::string> zeilen;
-    zeilen.reserve(lf + 1);
-    TNaechstes naechstesLf{inhalt, '\n'}, naechstesCr{inhalt, '\r'};
-    std::size_t anfang = 0;
-    while (anfang < inhalt.size()) {
-        const std::size_t ende = std::min(naechstesLf.Ab(anfang), naechstesCr.Ab(anfang));
-        const std::string_view zeile = inhalt.substr(anfang, ende - anfang);
-        if (zeile.size() >= 10) zeilen.emplace_back(zeile);
-        if (ende == inhalt.size()) break;
-        anfang = ende + 1;
-        if (inhalt[ende] == '\r' && anfang < inhalt.size() && inhalt[anfang] == '\n') ++anfang;
-    }
-    return zeilen;
+    TZeilenleser leser(lf + 1);
+    leser.Nimm(inhalt);
+    return leser.Ende();
+}
+
+std::vector<std::string> LiesMeldungsdatei(const std::string& pfad) {
+    constexpr std::size_t Stueck = 1 << 20;
+    TZeilenleser leser;
+    std::size_t groesse = 0;
+    bool geschaetzt = false;
+    plattform::LiesDateiStueckweise(
+        pfad, Stueck, [&](std::size_t g) { groesse = g; },
+        [&](std::string_view stueck) {
+            leser.Nimm(stueck);
+            // Room for the whole file's lines, judged by the first piece's.
+            if (!geschaetzt && leser.Anzahl() > 0 && groesse > stueck.size()) {
+                leser.Platz(static_cast<std::size_t>(static_cast<double>(groesse) / stueck.size() *
+                                                     static_cast<double>(leser.Anzahl()) * 1.05) + 16);
+                geschaetzt = true;
+            }
+        });
+    return leser.Ende();
 }
 
 std::string MeldungszeilenText(const std::vector<std::string>& zeilen) {

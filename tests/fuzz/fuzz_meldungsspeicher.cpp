@@ -36,5 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (const std::string& z : kaltmere::LiesMeldungszeilen(antwort))
         Pruefe(z.size() >= 10 && z.find_first_of("\r\n") == std::string::npos &&
                z.find('\0') == std::string::npos);
+    // Read in pieces (of one to a few bytes, cut anywhere, a CR LF split
+    // too), the same lines.
+    const std::vector<std::string> ganz = kaltmere::LiesMeldungszeilen(antwort);
+    for (std::size_t stueck : {std::size_t{1}, std::size_t{2}, std::size_t{7}, 1 + groesse / 3}) {
+        kaltmere::TZeilenleser leser;
+        for (std::size_t i = 0; i < antwort.size(); i += stueck) leser.Nimm(antwort.substr(i, stueck));
+        Pruefe(leser.Ende() == ganz);
+    }
     return 0;
 }
