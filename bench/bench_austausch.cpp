@@ -200,6 +200,6 @@ void Gleichwertig(benchmark::State& state) {
     }
     for (auto _ : state) benchmark::DoNotOptimize(GleicherAustausch(archiv.server.Port(), pfade, datei, w));
 }
-BENCHMARK(Gleichwertig)->Unit(benchmark::kMillisecond);
+BENCHMARK(Gleichwertig)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace

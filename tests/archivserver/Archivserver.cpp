@@ -237,6 +237,10 @@ void TArchivServer::Bediene(int fd) {
             for (std::size_t i = rumpf; i < roh.size() && !stopp_; i += a.Block) {
                 if (!SendeAlles(fd, roh.data() + i, std::min(a.Block, roh.size() - i))) break;
                 if (a.PauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.PauseMs));
+                // Waited out without sleeping: the next block comes on time, however busy the machine.
+                const auto bis = std::chrono::steady_clock::now() + std::chrono::microseconds(a.PauseUs);
+                while (a.PauseUs > 0 && std::chrono::steady_clock::now() < bis) {
+                }
             }
             break;
         }

@@ -32,6 +32,7 @@ struct TAntwort {
     std::string Body;
     int PauseMs = 20;  // Troepfeln: pause after each byte; Endlos, Strom: after each block (0: none)
     std::size_t Block = 4096;  // Strom: bytes per block
+    int PauseUs = 0;           // Strom: a further pause after each block in microseconds (waited out exactly)
 
     static TAntwort Text(std::string body, int status = 200) {
         TAntwort a;

@@ -150,19 +150,21 @@ TEST(NMHTTP, TheTimeOutLimitsEachWaitNotTheWholeReply) {
 
 TEST(NMHTTP, EventsRunWhileTheAnswerKeepsStreaming) {
     App();
-    // A block every millisecond (the socket is ready again before a wait of
-    // 2 ms has passed), and one answer as fast as loopback carries it.
+    // A block every millisecond, a block every half millisecond kept exactly
+    // (the socket is ready again before a wait of 2 ms has passed, for a
+    // second), and one answer as fast as loopback carries it.
     struct TFall {
-        int pauseMs;
+        int pauseMs, pauseUs;
         std::size_t block, groesse;
-    } faelle[] = {{1, 4096, 2 << 20}, {0, 65536, 24 << 20}};
+    } faelle[] = {{1, 0, 4096, 2 << 20}, {0, 500, 4096, 8 << 20}, {0, 0, 65536, 24 << 20}};
     for (const TFall& fall : faelle) {
-        SCOPED_TRACE(fall.pauseMs);
+        SCOPED_TRACE(fall.pauseMs * 1000 + fall.pauseUs);
         TArchivServer server;
         std::string body(fall.groesse, 'x');
         for (std::size_t i = 0; i < body.size(); i += 97) body[i] = '~';
         TAntwort strom = TAntwort::Von(TAntwort::TArt::Strom, body);
         strom.PauseMs = fall.pauseMs;
+        strom.PauseUs = fall.pauseUs;
         strom.Block = fall.block;
         server.Reihe({strom});
 
@@ -188,7 +190,7 @@ TEST(NMHTTP, EventsRunWhileTheAnswerKeepsStreaming) {
         EXPECT_TRUE(http.Body == body);
         // The 10 ms timer kept firing all through the transfer.
         EXPECT_LT(groessteLuecke, 200) << "of " << dauer << " ms, " << schlaege << " timer events";
-        if (fall.pauseMs > 0) {
+        if (fall.pauseMs + fall.pauseUs > 0) {
             EXPECT_GE(schlaege, 10) << "of " << dauer << " ms";
         }
     }
