@@ -214,21 +214,14 @@ std::string LiesDatei(const std::string& pfad) {
     Deskriptor d;
     d.fd = OeffneLesend(pfad);
     std::string inhalt;
-    // A regular file is read in one block into a text of its size (one more
-    // byte shows that it has not grown meanwhile); the rest as it comes.
-    struct stat st;
-    std::size_t gelesen = 0;
-    if (::fstat(d.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        inhalt.resize(static_cast<std::size_t>(st.st_size) + 1);
+    char puffer[65536];
     for (;;) {
-        if (gelesen == inhalt.size()) inhalt.resize(std::max<std::size_t>(65536, inhalt.size() * 2));
-        ssize_t n = ::read(d.fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
+        ssize_t n = ::read(d.fd, puffer, sizeof puffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw ELeseFehler(TextLeseFehler);
         if (n == 0) break;
-        gelesen += static_cast<std::size_t>(n);
+        inhalt.append(puffer, static_cast<std::size_t>(n));
     }
-    inhalt.resize(gelesen);
     return inhalt;
 }
 
