@@ -32,8 +32,9 @@ std::string HerstellerEmail();
 // Time-out of every network wait in milliseconds. HALVORA_NETZ_ZEITLIMIT_MS
 int NetzZeitlimitMs();
 // Largest answer of one request in bytes (status line, header and body);
-// a larger one ends the request with an error. HALVORA_ANTWORT_GRENZE_BYTES
-// (default 64 MiB)
+// a larger one ends the request with an error. The bodies of the five day
+// answers of one exchange together stay within it as well.
+// HALVORA_ANTWORT_GRENZE_BYTES (default 64 MiB)
 long long AntwortGrenzeBytes();
 // Longest time one whole request may take in milliseconds, name lookup to
 // the last byte; HALVORA_ANFRAGE_GESAMTLIMIT_MS (default: 10 times the

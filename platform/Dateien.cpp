@@ -1,5 +1,6 @@
 #include "Dateien.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -235,6 +236,23 @@ void LiesBlock(const std::string& pfad, void* ziel, std::size_t anzahl) {
         gelesen += static_cast<std::size_t>(n);
     }
     if (anzahl) std::memcpy(ziel, puffer.data(), anzahl);
+}
+
+void LiesDateiStueckweise(const std::string& pfad, std::size_t stueck,
+                          const std::function<void(std::size_t groesse)>& groesse,
+                          const std::function<void(std::string_view)>& nimm) {
+    Deskriptor d;
+    d.fd = OeffneLesend(pfad);
+    struct stat st;
+    groesse(::fstat(d.fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0);
+    std::vector<char> puffer(std::max<std::size_t>(stueck, 1));
+    for (;;) {
+        ssize_t n = ::read(d.fd, puffer.data(), puffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw ELeseFehler(TextLeseFehler);
+        if (n == 0) break;
+        nimm(std::string_view(puffer.data(), static_cast<std::size_t>(n)));
+    }
 }
 
 std::string LiesDatei(const std::string& pfad) {

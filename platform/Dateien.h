@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace plattform {
 
@@ -23,6 +25,12 @@ void LiesBlock(const std::string& pfad, void* ziel, std::size_t anzahl);
 // Reads the whole file. "Datei %s kann nicht geöffnet werden" when it cannot
 // be opened (or is no regular file), "Stream-Read-Fehler" when reading fails.
 std::string LiesDatei(const std::string& pfad);
+// The same in pieces of at most `stueck` bytes, handed to `nimm` in order as
+// they are read (one buffer, used again for every piece); `groesse` first
+// receives the file's size as it was when opened. The same errors.
+void LiesDateiStueckweise(const std::string& pfad, std::size_t stueck,
+                          const std::function<void(std::size_t groesse)>& groesse,
+                          const std::function<void(std::string_view)>& nimm);
 
 // Replaces the file with exactly these bytes and keeps it what it was:
 // - a symbolic link is written through to its target and stays a link;

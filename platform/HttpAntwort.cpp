@@ -1,5 +1,7 @@
 #include "HttpAntwort.h"
 
+#include <algorithm>
+
 namespace plattform {
 
 namespace {
@@ -61,6 +63,12 @@ bool NenntKodierung(std::string_view wert) {
 
 }  // namespace
 
+TAntwortPuffer::TAntwortPuffer(long long grenzeBytes) : grenze_(grenzeBytes < 0 ? 0 : grenzeBytes) {
+    // Room for an answer at the limit, taken once: the memory is only used
+    // as bytes arrive, and the answer is never copied while it grows.
+    text_.reserve(static_cast<std::size_t>(std::min<long long>(grenze_, 1LL << 30)));
+}
+
 bool TAntwortPuffer::Anhaengen(const char* daten, std::size_t n) {
     if (ueber_ || static_cast<unsigned long long>(n) > static_cast<unsigned long long>(grenze_) - text_.size()) {
         ueber_ = true;
@@ -70,7 +78,11 @@ bool TAntwortPuffer::Anhaengen(const char* daten, std::size_t n) {
     return true;
 }
 
-THttpAntwort ZerlegeAntwort(std::string_view roh) {
+namespace {
+
+// With `eigen` (the text that `roh` views) the body is taken out of it
+// instead of copied, once the header has been read.
+THttpAntwort Zerlege(std::string_view roh, std::string* eigen) {
     THttpAntwort a;
     const std::size_t crlf = roh.find("\r\n\r\n");
     const std::size_t lf = roh.find("\n\n");
@@ -84,10 +96,7 @@ THttpAntwort ZerlegeAntwort(std::string_view roh) {
     }
     const std::string_view kopf = kopfEnde == std::string_view::npos ? roh : roh.substr(0, kopfEnde);
     a.Header = std::string(kopf);
-    if (kopfEnde != std::string_view::npos) {
-        a.KopfEnde = true;
-        a.Body = std::string(roh.substr(rumpfAnfang));
-    }
+    if (kopfEnde != std::string_view::npos) a.KopfEnde = true;
 
     bool ersteZeile = true;
     bool laengeGesehen = false;
@@ -116,7 +125,21 @@ THttpAntwort ZerlegeAntwort(std::string_view roh) {
         }
         anfang = ende + 1;
     }
+    if (a.KopfEnde) {
+        if (eigen) {
+            a.Body = std::move(*eigen);
+            a.Body.erase(0, rumpfAnfang);
+        } else {
+            a.Body = std::string(roh.substr(rumpfAnfang));
+        }
+    }
     return a;
 }
+
+}  // namespace
+
+THttpAntwort ZerlegeAntwort(std::string_view roh) { return Zerlege(roh, nullptr); }
+
+THttpAntwort ZerlegeAntwort(std::string&& roh) { return Zerlege(roh, &roh); }
 
 }  // namespace plattform

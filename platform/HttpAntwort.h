@@ -34,7 +34,7 @@ struct THttpAntwort {
 // would grow beyond it, nothing more is taken and the answer is over the limit.
 class TAntwortPuffer {
 public:
-    explicit TAntwortPuffer(long long grenzeBytes) : grenze_(grenzeBytes < 0 ? 0 : grenzeBytes) {}
+    explicit TAntwortPuffer(long long grenzeBytes);
     // Appends the bytes; false (and nothing appended) when the answer would
     // then be larger than the limit.
     bool Anhaengen(const char* daten, std::size_t n);
@@ -52,5 +52,7 @@ private:
 // Splits the bytes received. The header ends at the first CR LF CR LF or
 // LF LF, whichever comes first; without either, everything is header.
 THttpAntwort ZerlegeAntwort(std::string_view roh);
+// The same, the body taken out of `roh` instead of copied.
+THttpAntwort ZerlegeAntwort(std::string&& roh);
 
 }  // namespace plattform

@@ -144,6 +144,9 @@ struct TAnfrageUhr {
     long long grenzeBytes;
     Uhr::duration gezaehlt{};
     Uhr::time_point marke = Uhr::now();
+    // When the thread's events last ran: while data keeps arriving, the
+    // reading lets them run again after every time slice.
+    Uhr::time_point ereignisse = Uhr::now();
 
     // Counts the time since the last mark.
     void Weiter() {
@@ -164,6 +167,24 @@ struct TAnfrageUhr {
     }
 };
 
+// The longest time that reading goes on without letting the thread's
+// events run, however fast the data comes.
+constexpr auto Zeitscheibe = std::chrono::milliseconds(10);
+
+// Lets the thread's events run once the last time they ran lies a time
+// slice back. A step that took longer than
+// `Verschachtelt` was a nested event loop: its time does not count.
+void LassEreignisse(TAnfrageUhr& uhr) {
+    const Uhr::time_point t1 = Uhr::now();
+    if (t1 - uhr.ereignisse < Zeitscheibe) return;
+    uhr.Weiter();
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const Uhr::time_point t2 = Uhr::now();
+    uhr.ereignisse = t2;
+    if (t2 - t1 < Verschachtelt) uhr.Weiter();
+    else uhr.Ueberspringe();
+}
+
 // Waits until `fertig()` holds; keeps the thread's events flowing in steps of
 // about 2 ms. With `fd` >= 0 the wait is for `ereignisse` on that socket
 // (poll) instead. False when `limitMs` of silence passed first; the silence
@@ -183,7 +204,12 @@ bool Warte(const std::function<bool()>& fertig, int fd, short ereignisse, int li
             const int r = ::poll(&p, 1, 2);
             still += Uhr::now() - t0;
             uhr.Weiter();
-            if (r > 0 || (r < 0 && errno != EINTR)) return true;  // the caller sees an error itself
+            if (r > 0 || (r < 0 && errno != EINTR)) {
+                // Ready at once again and again (data that keeps coming):
+                // the events still run after every time slice.
+                LassEreignisse(uhr);
+                return true;  // the caller sees an error itself
+            }
         } else if (fertig()) {
             uhr.Weiter();
             return true;
@@ -197,6 +223,7 @@ bool Warte(const std::function<bool()>& fertig, int fd, short ereignisse, int li
                                                     : QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         else if (fd < 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        uhr.ereignisse = Uhr::now();
         const Uhr::duration d = Uhr::now() - t1;
         if (d < Verschachtelt) {
             still += d;
@@ -402,13 +429,16 @@ std::string UebertrageOffen(const QList<QHostAddress>& ziele, quint16 port, cons
     }
 
     TAntwortPuffer antwort(uhr.grenzeBytes);
-    char puffer[16384];
+    std::vector<char> puffer(65536);
     for (;;) {
-        const ssize_t n = ::recv(s.fd, puffer, sizeof puffer, 0);
+        const ssize_t n = ::recv(s.fd, puffer.data(), puffer.size(), 0);
         if (n > 0) {
-            TAnfrageUhr::Nimm(antwort, puffer, static_cast<std::size_t>(n));
+            TAnfrageUhr::Nimm(antwort, puffer.data(), static_cast<std::size_t>(n));
             uhr.Weiter();
             uhr.Pruefe();
+            // Read in chunks of the buffer's size; between them the events
+            // run once a time slice has passed.
+            LassEreignisse(uhr);
         } else if (n == 0) {
             break;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -555,10 +585,10 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     const int limit = Zeitlimit();
     TAnfrageUhr uhr{einstellungen::AnfrageGesamtlimitMs(limit), einstellungen::AntwortGrenzeBytes()};
     const QList<QHostAddress> ziele = LoeseAuf(a.host, limit, uhr);
-    const std::string antwort = a.tls ? UebertrageTls(ziele, a.port, a.host, anfrage, limit, uhr, remoteIP_)
-                                      : UebertrageOffen(ziele, a.port, anfrage, limit, uhr, remoteIP_);
+    std::string antwort = a.tls ? UebertrageTls(ziele, a.port, a.host, anfrage, limit, uhr, remoteIP_)
+                                : UebertrageOffen(ziele, a.port, anfrage, limit, uhr, remoteIP_);
 
-    THttpAntwort teile = ZerlegeAntwort(antwort);
+    THttpAntwort teile = ZerlegeAntwort(std::move(antwort));
     Header = std::move(teile.Header);
     Status = teile.Status;
     Vollstaendig = teile.Vollstaendig();

@@ -1,7 +1,8 @@
 // Our HTTP/1.0 client: one GET or POST per call, one TCP connection per
 // request, the reply body in `Body`. While it waits (name lookup, connection,
-// data) it keeps the thread's events flowing in waits of about 2 ms, so the
-// windows stay drawn and take clicks; a wait ends after `TimeOut` ms of
+// data) it keeps the thread's events flowing in waits of about 2 ms, and
+// while data keeps arriving it lets them run between reads at least every
+// 10 ms, so the windows stay drawn and take clicks; a wait ends after `TimeOut` ms of
 // silence, a request after its total limit or at its size limit.
 //
 // Plain http runs on non-blocking BSD sockets of our own (so that a reset by

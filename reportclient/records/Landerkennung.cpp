@@ -59,9 +59,11 @@ int LandPunkte(std::string_view land, std::string_view variante) {
     return 100 * GemeinsameBuchstaben(a, la, b, lb) / static_cast<int>(l);
 }
 
-std::uint8_t LandErkennen(const TMeldung& Meldung) {
+std::uint8_t LandErkennen(const TMeldung& Meldung) { return LandErkennen(Meldung.Land.Text()); }
+
+std::uint8_t LandErkennen(std::string_view Land) {
     char land[255];
-    const std::string_view text = Meldung.Land.Text();
+    const std::string_view text = Land.substr(0, sizeof land);
     std::transform(text.begin(), text.end(), land, KleinCp1252);
     const std::string_view klein(land, text.size());
 

@@ -43,5 +43,7 @@ int LandPunkte(std::string_view land, std::string_view variante);
 // The class of the variant that shares most letters with the report's Land
 // (an earlier variant wins a tie); 0 when no variant shares a letter.
 std::uint8_t LandErkennen(const TMeldung& Meldung);
+// The same for a country text as the report's Land holds it (cut to 255).
+std::uint8_t LandErkennen(std::string_view Land);
 
 }  // namespace kaltmere

@@ -336,14 +336,24 @@ void ZeileZuKartenfeldern(std::string_view Zeile, TKartenfelder& Felder) { Karte
 
 void ZeileZuPosition(std::string_view Zeile, TKartenfelder& Felder) { Kartenfelder(Zeile, Felder, false); }
 
+void ZeileZuStationsfeldern(std::string_view Zeile, TStationsfelder& Felder) {
+    Felder33 f;
+    f.Teilen(Zeile, 29, Feldbit(26) | Feldbit(27) | Feldbit(29));
+    Felder.PLZ = ZeileGanzzahl(f[26]);
+    Felder.Ort = f[27];
+    Felder.Land = f[29];
+}
+
 void ZeileZuAnzeige(std::string_view Zeile, TMeldung& Meldung, TMeldungAnzeige& Anzeige) {
     TextZuMeldung(Zeile, Meldung);
     MeldungZuAnzeige(Meldung, Anzeige);
 }
 
-std::string Stationsschluessel(const TMeldungAnzeige& Anzeige) {
-    std::string schluessel = std::to_string(Anzeige.PLZ) + "  ";
-    schluessel += Anzeige.Ort.Text();
+std::string Stationsschluessel(const TMeldungAnzeige& Anzeige) { return Stationsschluessel(Anzeige.PLZ, Anzeige.Ort.Text()); }
+
+std::string Stationsschluessel(std::int32_t PLZ, std::string_view Ort) {
+    std::string schluessel = std::to_string(PLZ) + "  ";
+    schluessel += Ort;
     if (schluessel.size() > 255) schluessel.resize(255);
     return schluessel;
 }

@@ -43,10 +43,24 @@ void ZeileZuKartenfeldern(std::string_view Zeile, TKartenfelder& Felder);
 // need); `PLZ` and `Ort` are left as they are.
 void ZeileZuPosition(std::string_view Zeile, TKartenfelder& Felder);
 
+// What the station box reads of a report line: postal code, place and
+// country text, with the values that TextZuMeldung gives them (the same
+// cuts, the same numbers), read in one pass over the fields up to the
+// country without building the report. `Ort` and `Land` point into the line
+// (or at a constant "0" for an empty or missing field).
+struct TStationsfelder {
+    std::int32_t PLZ;
+    std::string_view Ort;
+    std::string_view Land;
+};
+void ZeileZuStationsfeldern(std::string_view Zeile, TStationsfelder& Felder);
+
 // The text that names a station in the station box and on the last-report
 // page: the postal code in decimal, two blanks and the place, as a counted
 // string (cut to 255 characters).
 std::string Stationsschluessel(const TMeldungAnzeige& Anzeige);
+// The same key of a postal code and a place.
+std::string Stationsschluessel(std::int32_t PLZ, std::string_view Ort);
 
 // The number conversions of the line parser, for the fields of a line:
 // leading blanks, then an optional sign and decimal digits (or "$", "x",

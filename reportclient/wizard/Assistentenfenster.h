@@ -108,6 +108,10 @@ public:
     // Takes the view from ComboBox4, draws the map or the logo and rebuilds
     // the station box.
     void ComboBox4Change();
+    // The same at the end of an exchange: the station box is left as it is
+    // when it was rebuilt from the same reports for the view that ComboBox4
+    // now names (`stationsboxAnsicht`; -1 when it was not rebuilt).
+    void ComboBox4Change(int stationsboxAnsicht);
     // The logo view, straight onto the map box.
     void ZeichneLogo();
     // Composes the map box picture from the last built layers; parses nothing.
@@ -220,6 +224,11 @@ private:
     void SeiteGezeigt(int Seite);
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp from every control.
     void BaueSeitentasten();
+
+    // The map box picture in Rahmenbild is composed from the layers as they
+    // are: a repaint only copies it to the box.
+    bool karteZusammengesetzt_ = false;
+    void ZeigeRahmenbild();
 
     bool austauschLaeuft_ = false;
     bool schliessenVorgemerkt_ = false;

@@ -3,10 +3,13 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <string>
+#include <vector>
 
 #include "Anwendung.h"
 #include "Archivdienst.h"
 #include "Dateien.h"
+#include "Einstellungen.h"
 #include "Format.h"
 #include "Kalendertage.h"
 #include "Meldetext.h"
@@ -33,7 +36,7 @@ void TForm1::CacheWettermeldungen(std::uint8_t Modus) {
     if (Modus == 1) {
         if (!plattform::DateiExistiert(pfad)) return;
         MeldungsListe->clear();
-        *MeldungsListe = LiesMeldungszeilen(plattform::LiesDatei(pfad));
+        *MeldungsListe = LiesMeldungsdatei(pfad);
     } else {
         plattform::SchreibDatei(pfad, MeldungszeilenText(*MeldungsListe));
     }
@@ -123,11 +126,15 @@ void TForm1::NetSache() {
         // 11., 12. the five days ending today, oldest first
         NMHTTP1.InputFileMode = false;
         std::string antwort;
+        std::vector<std::string> tage;  // the bodies of the days that are joined
         int gueltigeTage = 0;
         TKalenderDatum heute;
         HeuteDatum(heute);
         const double n = DatumZuJulian(heute.Tag, heute.Monat, heute.Jahr) + 0.5;
         int stand = 25;
+        // The five answers together stay within the bound of one answer.
+        const long long grenze = einstellungen::AntwortGrenzeBytes();
+        long long zusammen = 0;
         for (int zurueck = archiv::AbfrageTage - 1; zurueck >= 0; --zurueck) {
             TKalenderDatum tag;
             JulianZuDatum(n - zurueck, tag);
@@ -139,15 +146,25 @@ void TForm1::NetSache() {
             waehle();
             NMHTTP1.Get(adresse);
             if (!selbst) return;
+            zusammen += static_cast<long long>(NMHTTP1.Body.size());
+            if (zusammen > grenze) throw plattform::ENetzFehler(plattform::GroessenlimitText(grenze), 0);
             // Only an answer is joined in: an error page, a redirect, a login
             // page of the network, a chunked or compressed body, an answer
             // without a status line or one cut off before its Content-Length
             // holds no reports, and its text would become the start of the
             // next day's first report line.
             if (IstTagesantwort(NMHTTP1.Status, NMHTTP1.Vollstaendig, NMHTTP1.Kodiert, NMHTTP1.Body)) {
-                antwort += NMHTTP1.Body;
+                tage.push_back(std::move(NMHTTP1.Body));
                 ++gueltigeTage;
             }
+        }
+        // Joined in one copy.
+        std::size_t laenge = 0;
+        for (const std::string& t : tage) laenge += t.size();
+        antwort.reserve(laenge);
+        for (std::string& t : tage) {
+            antwort += t;
+            std::string().swap(t);
         }
 
         // 13. to 17. store the reports and show them; when no day came
@@ -156,6 +173,7 @@ void TForm1::NetSache() {
         // written, list and file keep the old ones and the status window
         // says so; the upload's own result is still shown below.
         fortschritt(80);
+        int stationsboxAnsicht = -1;  // the view the station box was rebuilt for
         if (gueltigeTage == 0) {
             text(655);
         } else {
@@ -183,6 +201,7 @@ void TForm1::NetSache() {
                 if (Ansicht == 3) ZeichneLogo();
                 else ZeichneEnd();
                 GetStationenListe();
+                stationsboxAnsicht = Ansicht;
             }
         }
 
@@ -203,7 +222,10 @@ void TForm1::NetSache() {
         }
         waehle();
         ende();
-        ComboBox4Change();
+        // No event runs between the rebuild above and this view change, so
+        // the station box, rebuilt from the same reports for the same view,
+        // cannot differ and is not built a second time.
+        ComboBox4Change(stationsboxAnsicht);
     } catch (const std::exception& e) {
         if (!selbst) return;
         ende();

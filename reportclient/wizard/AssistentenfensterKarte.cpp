@@ -6,14 +6,17 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QSet>
 #include <QStringList>
 #include <QToolButton>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Anwendung.h"
@@ -69,14 +72,6 @@ private:
     std::function<void(QObject*, QMouseEvent*)> ziel_;
 };
 
-// A report line in the working display form; the report record is returned
-// for what only it holds (the country text).
-TMeldung LiesMeldung(const std::string& zeile) {
-    TMeldung m;
-    ZeileZuAnzeige(zeile, m, AktuelleMeldung);
-    return m;
-}
-
 // What the map reads of a line, without building the report (the same
 // values as the display form holds): the position for a square or a
 // distance; postal code and place for the station that is named.
@@ -97,6 +92,30 @@ TGeoPunkt StationsPosition(const TKartenfelder& k) {
 }
 
 std::size_t Anzahl(const std::vector<std::string>* liste) { return liste ? liste->size() : 0; }
+
+// What of the layers reaches the map box. The box shows the part (0,0) of
+// `w` x `h` of Rahmenbild; the map's block (`X1` + 5) x (`Y1` + 5) lands in it
+// at the map offset, so of the layers only its part (0,0) of `kw` x `kh`
+// can show; of that, the composition reads the frame's inverse in the part
+// up to 300 x 300 and the mask and the combined layer up to 300 x 350. Only
+// these parts are filled, combined and copied: every pixel outside them
+// never reaches the box.
+struct TSichtbar {
+    int w, h;    // of Rahmenbild and of the box
+    int kw, kh;  // of the map's block
+    int mw() const { return std::min(kw, 300); }
+    int mh() const { return std::min(kh, 350); }
+};
+TSichtbar Sichtbar(const TPaintBox* box, const TKartenKalibrierung& k, int offsetX, int offsetY) {
+    TSichtbar s;
+    s.w = box ? std::min(box->Leinwand.width(), 500) : 500;
+    s.h = box ? std::min(box->Leinwand.height(), 345) : 345;
+    // The frame's inverse is read from Rahmenbild at the offset: only inside
+    // the part that has just been filled.
+    s.kw = std::max(0, std::min(k.X1 + 5, s.w - std::max(offsetX, 0)));
+    s.kh = std::max(0, std::min(k.Y1 + 5, s.h - std::max(offsetY, 0)));
+    return s;
+}
 
 }  // namespace
 
@@ -167,7 +186,9 @@ void TForm1::BaueSeite5() {
 
 // ---------------------------------------------------------------- view
 
-void TForm1::ComboBox4Change() {
+void TForm1::ComboBox4Change() { ComboBox4Change(-1); }
+
+void TForm1::ComboBox4Change(int stationsboxAnsicht) {
     const int index = ComboBox4 ? ComboBox4->currentIndex() : 0;
     Ansicht = index >= 0 && index <= 3 ? index : 0;
     if (Ansicht == 0) KartenId = KarteDeutschland;
@@ -175,7 +196,7 @@ void TForm1::ComboBox4Change() {
     else if (Ansicht == 2) KartenId = KarteOesterreich;
     if (Ansicht == 3) ZeichneLogo();
     else ZeichneKarte();
-    GetStationenListe();
+    if (stationsboxAnsicht < 0 || stationsboxAnsicht != Ansicht) GetStationenListe();
 }
 
 void TForm1::PaintBox1Paint(QObject*) {
@@ -186,6 +207,8 @@ void TForm1::PaintBox1Paint(QObject*) {
         ~TZurueck() { kartenboxMalt = wert; }
     } zurueck{vorher};
     if (Ansicht == 3) ZeichneLogo();
+    // Composed since the layers were last built: the same picture again.
+    else if (karteZusammengesetzt_) ZeigeRahmenbild();
     else ZeichneEnd();
 }
 
@@ -200,6 +223,7 @@ void TForm1::ZeichneLogo() {
 // ---------------------------------------------------------------- map
 
 void TForm1::ZeichneKarte() {
+    karteZusammengesetzt_ = false;
     Zoom = 100;
     LandKalibrierung(static_cast<std::uint8_t>(KartenId), Kalibrierung);
     const std::int32_t breite = Kalibrierung.X1, hoehe = Kalibrierung.Y1;
@@ -221,22 +245,29 @@ void TForm1::ZeichneKarte() {
         const TPoint p = GeoZuPixel(Kalibrierung, LandPunkt(i, static_cast<std::uint8_t>(KartenId)));
         umriss.emplace_back(p.X, p.Y);
     }
-    raster::Rechteck(Landmaske, -1, -1, 300, 400, Schwarz, Weiss);
-    raster::Polygon(Landmaske, umriss, Schwarz, Maskenfuellung);
-
     KartenOffsetX = 2;
     KartenOffsetY = 2;
+    const TSichtbar sicht = Sichtbar(PaintBox4, Kalibrierung, KartenOffsetX, KartenOffsetY);
+    // The mask cleared with the canvas's default pen round (-1,-1)-(300,400):
+    // of it only the white inside can show.
+    if (sicht.mw() < 300 && sicht.mh() < 400) raster::FuelleRechteck(Landmaske, 0, 0, sicht.mw(), sicht.mh(), Weiss);
+    else raster::Rechteck(Landmaske, -1, -1, 300, 400, Schwarz, Weiss);
+    raster::Polygon(Landmaske, umriss, Schwarz, Maskenfuellung);
+
     ZeichneStation();
     // Station layer OR mask: white outside the country, inside the layer
     // with the bits of 10 set in each channel.
-    raster::BitBlt(Kartenbild, 0, 0, 300, 350, Stationsbild, 0, 0, TRasterOp::NOTSRCCOPY);
-    raster::BitBlt(Kartenbild, 0, 0, 300, 350, Landmaske, 0, 0, TRasterOp::SRCAND);
-    raster::BitBlt(Kartenbild, 0, 0, 300, 350, Stationsbild, 0, 0, TRasterOp::SRCINVERT);
+    raster::BitBlt(Kartenbild, 0, 0, sicht.mw(), sicht.mh(), Stationsbild, 0, 0, TRasterOp::NOTSRCCOPY);
+    raster::BitBlt(Kartenbild, 0, 0, sicht.mw(), sicht.mh(), Landmaske, 0, 0, TRasterOp::SRCAND);
+    raster::BitBlt(Kartenbild, 0, 0, sicht.mw(), sicht.mh(), Stationsbild, 0, 0, TRasterOp::SRCINVERT);
     ZeichneEnd();
 }
 
 void TForm1::ZeichneStation() {
-    raster::FuelleRechteck(Stationsbild, 0, 0, 1000, 1000, Stationsgrund);
+    karteZusammengesetzt_ = false;
+    // The ground where the layer can show (squares are drawn wherever they lie).
+    const TSichtbar sicht = Sichtbar(PaintBox4, Kalibrierung, KartenOffsetX, KartenOffsetY);
+    raster::FuelleRechteck(Stationsbild, 0, 0, sicht.mw(), sicht.mh(), Stationsgrund);
     const std::size_t anzahl = Anzahl(MeldungsListe);
     if (anzahl == 0) return;
     const raster::TFlaeche flaeche(Stationsbild);
@@ -259,14 +290,20 @@ void TForm1::ZeichneStation() {
 }
 
 void TForm1::ZeichneEnd() {
-    raster::FuelleRechteck(Rahmenbild, 0, 0, 500, 500, Rahmenfarbe);
-    raster::FuelleRechteck(Stationsbild, 0, 0, 300, 500, Weiss);
-    raster::BitBlt(Stationsbild, 0, 0, 300, 300, Rahmenbild, KartenOffsetX, KartenOffsetY,
-                   TRasterOp::NOTSRCCOPY);
-    raster::BitBlt(Stationsbild, 0, 0, 300, 350, Landmaske, 0, 0, TRasterOp::SRCAND);
-    raster::BitBlt(Stationsbild, 0, 0, 300, 350, Kartenbild, 0, 0, TRasterOp::SRCINVERT);
-    raster::BitBlt(Rahmenbild, KartenOffsetX, KartenOffsetY, Kalibrierung.X1 + 5, Kalibrierung.Y1 + 5,
-                   Stationsbild, 0, 0, TRasterOp::SRCCOPY);
+    const TSichtbar sicht = Sichtbar(PaintBox4, Kalibrierung, KartenOffsetX, KartenOffsetY);
+    raster::FuelleRechteck(Rahmenbild, 0, 0, sicht.w, sicht.h, Rahmenfarbe);
+    raster::FuelleRechteck(Stationsbild, 0, 0, sicht.mw(), sicht.kh, Weiss);
+    raster::BitBlt(Stationsbild, 0, 0, sicht.mw(), std::min(sicht.kh, 300), Rahmenbild, KartenOffsetX,
+                   KartenOffsetY, TRasterOp::NOTSRCCOPY);
+    raster::BitBlt(Stationsbild, 0, 0, sicht.mw(), sicht.mh(), Landmaske, 0, 0, TRasterOp::SRCAND);
+    raster::BitBlt(Stationsbild, 0, 0, sicht.mw(), sicht.mh(), Kartenbild, 0, 0, TRasterOp::SRCINVERT);
+    raster::BitBlt(Rahmenbild, KartenOffsetX, KartenOffsetY, sicht.kw, sicht.kh, Stationsbild, 0, 0,
+                   TRasterOp::SRCCOPY);
+    karteZusammengesetzt_ = true;
+    ZeigeRahmenbild();
+}
+
+void TForm1::ZeigeRahmenbild() {
     if (!PaintBox4) return;
     raster::BitBlt(PaintBox4->Leinwand, 0, 0, 500, 345, Rahmenbild, 0, 0, TRasterOp::SRCCOPY);
     ZeigeKartenbox(PaintBox4);
@@ -336,20 +373,56 @@ void TForm1::ComboBox5Change(QObject*) {
 void TForm1::GetStationenListe() {
     if (!ComboBox5) return;
     ComboBox5->clear();
-    // Every line converted afresh; whether a key is listed already is looked
-    // up in a set of the keys of this rebuild (the whole text, with case).
+    // Every line read afresh, but only what the box shows of it: postal
+    // code, place and country text. Inside this rebuild the class of each
+    // distinct country text is found once, and whether a key is listed
+    // already is looked up in a set of the keys of this rebuild (the whole
+    // text, with case, compared as the stored bytes). Nothing is kept for
+    // the next rebuild.
+    struct TSchluessel {
+        std::int32_t plz;
+        std::string_view ort;  // cut as the key is cut to 255 characters
+        bool operator==(const TSchluessel& b) const { return plz == b.plz && ort == b.ort; }
+    };
+    struct TStreuung {
+        std::size_t operator()(const TSchluessel& k) const {
+            return std::hash<std::string_view>()(k.ort) ^ (static_cast<std::size_t>(k.plz) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    std::unordered_map<std::string_view, std::uint8_t> klassen;
+    std::string_view letztesLand;
+    std::uint8_t letzteKlasse = 0;
+    bool schonEinLand = false;
+    std::unordered_set<TSchluessel, TStreuung> gelisteteSchluessel;
     QStringList eintraege;
-    QSet<QString> gelisteteSchluessel;
     const std::size_t anzahl = Anzahl(MeldungsListe);
     for (std::size_t i = 0; i < anzahl; ++i) {
-        const TMeldung meldung = LiesMeldung((*MeldungsListe)[i]);
-        const std::uint8_t klasse = LandErkennen(meldung);
+        TStationsfelder felder;
+        ZeileZuStationsfeldern((*MeldungsListe)[i], felder);
+        std::uint8_t klasse;
+        if (schonEinLand && felder.Land == letztesLand) {
+            klasse = letzteKlasse;
+        } else {
+            const auto k = klassen.find(felder.Land);
+            klasse = k != klassen.end() ? k->second : (klassen[felder.Land] = LandErkennen(felder.Land));
+            letztesLand = felder.Land;
+            letzteKlasse = klasse;
+            schonEinLand = true;
+        }
         const bool gelistet = Ansicht == 3 || (klasse >= 1 && klasse <= 3 && klasse == Ansicht + 1);
         if (!gelistet) continue;
-        QString schluessel = plattform::ZuQ(Stationsschluessel(AktuelleMeldung));
-        if (gelisteteSchluessel.contains(schluessel)) continue;
-        gelisteteSchluessel.insert(schluessel);
-        eintraege.append(std::move(schluessel));
+        char ziffern[16];
+        const std::size_t laenge =
+            static_cast<std::size_t>(std::to_chars(ziffern, ziffern + sizeof ziffern, felder.PLZ).ptr - ziffern);
+        const std::size_t platz = 255 - laenge - 2;
+        if (!gelisteteSchluessel.insert({felder.PLZ, felder.Ort.substr(0, platz)}).second) continue;
+        eintraege.append(plattform::ZuQ(Stationsschluessel(felder.PLZ, felder.Ort)));
+    }
+    // The working display form holds the last line, as when every line is
+    // converted into it.
+    if (anzahl > 0) {
+        TMeldung meldung;
+        ZeileZuAnzeige(MeldungsListe->back(), meldung, AktuelleMeldung);
     }
     eintraege.append(plattform::ZuQ(GetTextNr(100)));
     // Sorted ascending, ignoring case; of entries that equal each other the

@@ -1,9 +1,12 @@
 #include "Meldungsspeicher.h"
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
 #include "Archivdienst.h"
+#include "Dateien.h"
 #include "Systempfade.h"
 
 namespace kaltmere {
@@ -35,29 +38,124 @@ bool IstTagesantwort(int status, bool vollstaendig, bool kodiert, std::string_vi
     return rumpf.find_first_not_of(" \r\n") == std::string_view::npos;
 }
 
-std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt) {
-    inhalt = inhalt.substr(0, inhalt.find('\0'));
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    while (anfang < inhalt.size()) {
-        std::size_t ende = inhalt.find_first_of("\r\n", anfang);
-        if (ende == std::string_view::npos) ende = inhalt.size();
-        const std::string_view zeile = inhalt.substr(anfang, ende - anfang);
-        if (zeile.size() >= 10) {
-            std::string z(zeile);
-            for (char& c : z)
-                if (static_cast<unsigned char>(c) < 32) c = ' ';
-            zeilen.push_back(std::move(z));
+namespace {
+
+// The next place of `zeichen` at or after `ab` (the text's size when none),
+// found with memchr and kept while it still lies ahead: every byte of the
+// text is looked at once for each of the two characters.
+struct TNaechstes {
+    std::string_view text;
+    char zeichen;
+    std::size_t stelle = 0;
+    bool gesucht = false;
+    std::size_t Ab(std::size_t ab) {
+        if (!gesucht || stelle < ab) {
+            const void* p = std::memchr(text.data() + ab, zeichen, text.size() - ab);
+            stelle = p ? static_cast<std::size_t>(static_cast<const char*>(p) - text.data()) : text.size();
+            gesucht = true;
         }
-        if (ende == inhalt.size()) break;
-        anfang = ende + 1;
-        if (inhalt[ende] == '\r' && anfang < inhalt.size() && inhalt[anfang] == '\n') ++anfang;
+        return stelle;
     }
-    return zeilen;
+};
+
+}  // namespace
+
+namespace {
+
+// A line read from the file gets the blanking of a downloaded one: a control
+// character (a TAB, an ESC, a lone CR's neighbour) becomes a blank.
+void Entsteuere(std::string& zeile) {
+    for (char& c : zeile)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+}
+
+}  // namespace
+
+void TZeilenleser::Zeile(std::string_view zeile) {
+    if (begonnen_.empty()) {
+        if (zeile.size() >= 10) Entsteuere(zeilen_.emplace_back(zeile));
+        return;
+    }
+    begonnen_ += zeile;
+    if (begonnen_.size() >= 10) {
+        Entsteuere(begonnen_);
+        zeilen_.push_back(std::move(begonnen_));
+    }
+    begonnen_.clear();
+}
+
+void TZeilenleser::Nimm(std::string_view stueck) {
+    if (aus_) return;
+    if (nachCr_ && !stueck.empty()) {
+        nachCr_ = false;
+        if (stueck[0] == '\n') stueck.remove_prefix(1);
+    }
+    if (const void* null = std::memchr(stueck.data(), '\0', stueck.size())) {
+        stueck = stueck.substr(0, static_cast<std::size_t>(static_cast<const char*>(null) - stueck.data()));
+        aus_ = true;
+    }
+    TNaechstes naechstesLf{stueck, '\n'}, naechstesCr{stueck, '\r'};
+    std::size_t anfang = 0;
+    while (anfang < stueck.size()) {
+        const std::size_t ende = std::min(naechstesLf.Ab(anfang), naechstesCr.Ab(anfang));
+        if (ende == stueck.size()) {
+            begonnen_ += stueck.substr(anfang);
+            return;
+        }
+        Zeile(stueck.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+        if (stueck[ende] == '\r') {
+            if (anfang < stueck.size() && stueck[anfang] == '\n') ++anfang;
+            else if (anfang == stueck.size()) nachCr_ = true;
+        }
+    }
+}
+
+std::vector<std::string> TZeilenleser::Ende() {
+    if (!begonnen_.empty()) Zeile({});
+    return std::move(zeilen_);
+}
+
+std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt) {
+    if (const void* null = std::memchr(inhalt.data(), '\0', inhalt.size()))
+        inhalt = inhalt.substr(0, static_cast<std::size_t>(static_cast<const char*>(null) - inhalt.data()));
+    // As many places as the text has LF (a file of lone CR lets the list grow).
+    std::size_t lf = 0;
+    for (std::size_t i = 0; i < inhalt.size(); ++i) {
+        const void* p = std::memchr(inhalt.data() + i, '\n', inhalt.size() - i);
+        if (!p) break;
+        i = static_cast<std::size_t>(static_cast<const char*>(p) - inhalt.data());
+        ++lf;
+    }
+    TZeilenleser leser(lf + 1);
+    leser.Nimm(inhalt);
+    return leser.Ende();
+}
+
+std::vector<std::string> LiesMeldungsdatei(const std::string& pfad) {
+    constexpr std::size_t Stueck = 1 << 20;
+    TZeilenleser leser;
+    std::size_t groesse = 0;
+    bool geschaetzt = false;
+    plattform::LiesDateiStueckweise(
+        pfad, Stueck, [&](std::size_t g) { groesse = g; },
+        [&](std::string_view stueck) {
+            leser.Nimm(stueck);
+            // Room for the whole file's lines, judged by the first piece's.
+            if (!geschaetzt && leser.Anzahl() > 0 && groesse > stueck.size()) {
+                leser.Platz(static_cast<std::size_t>(static_cast<double>(groesse) / stueck.size() *
+                                                     static_cast<double>(leser.Anzahl()) * 1.05) + 16);
+                geschaetzt = true;
+            }
+        });
+    return leser.Ende();
 }
 
 std::string MeldungszeilenText(const std::vector<std::string>& zeilen) {
+    std::size_t laenge = 0;
+    for (const std::string& z : zeilen) laenge += z.size() + 2;
     std::string text;
+    text.reserve(laenge);
     for (const std::string& z : zeilen) {
         text += z;
         text += "\r\n";

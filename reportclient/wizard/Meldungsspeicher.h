@@ -34,6 +34,29 @@ bool IstTagesantwort(int status, bool vollstaendig, bool kodiert, std::string_vi
 // Every other character below 32 becomes a blank, as in TeileMeldungen.
 std::vector<std::string> LiesMeldungszeilen(std::string_view inhalt);
 
+// The same lines from a text that arrives in pieces: each line is taken once
+// into its own text, and nothing of the whole text is held.
+class TZeilenleser {
+public:
+    // `zeilen`: how many lines to make room for (0: as they come).
+    explicit TZeilenleser(std::size_t zeilen = 0) { zeilen_.reserve(zeilen); }
+    void Nimm(std::string_view stueck);
+    std::vector<std::string> Ende();
+    std::size_t Anzahl() const { return zeilen_.size(); }
+    void Platz(std::size_t zeilen) { zeilen_.reserve(zeilen); }
+
+private:
+    void Zeile(std::string_view zeile);
+    std::vector<std::string> zeilen_;
+    std::string begonnen_;  // a line whose end has not arrived yet
+    bool nachCr_ = false;   // the last piece ended with CR: an LF that starts the next belongs to it
+    bool aus_ = false;      // a zero byte ended the text
+};
+
+// The lines of the report file, read in pieces (the file's errors of
+// plattform::LiesDatei).
+std::vector<std::string> LiesMeldungsdatei(const std::string& pfad);
+
 // The file content of the lines: each, the last one included, ended by CR LF.
 std::string MeldungszeilenText(const std::vector<std::string>& zeilen);
 

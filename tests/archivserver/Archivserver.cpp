@@ -1,5 +1,6 @@
 #include "Archivserver.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -239,6 +240,19 @@ void TArchivServer::Bediene(int fd) {
                 const ssize_t r = ::send(fd, block.data(), block.size(), MSG_NOSIGNAL);
                 if (r < 0 && errno != EINTR) break;  // the client went away
                 if (a.PauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.PauseMs));
+            }
+            break;
+        }
+        case TAntwort::TArt::Strom: {
+            const std::size_t rumpf = roh.size() - a.Body.size();
+            if (!SendeAlles(fd, roh.data(), rumpf)) break;
+            for (std::size_t i = rumpf; i < roh.size() && !stopp_; i += a.Block) {
+                if (!SendeAlles(fd, roh.data() + i, std::min(a.Block, roh.size() - i))) break;
+                if (a.PauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(a.PauseMs));
+                // Waited out without sleeping: the next block comes on time, however busy the machine.
+                const auto bis = std::chrono::steady_clock::now() + std::chrono::microseconds(a.PauseUs);
+                while (a.PauseUs > 0 && std::chrono::steady_clock::now() < bis) {
+                }
             }
             break;
         }

@@ -25,11 +25,14 @@ struct TAntwort {
         Troepfeln,    // sends the reply byte by byte with a pause after each byte
         Roh,          // sends `Body` as it stands (no status line, no header), then closes
         Endlos,       // status line and header, then body bytes without end until the client goes
+        Strom,        // status line and header, then `Body` in blocks of `Block` bytes, a pause after each
     };
     TArt Art = TArt::Normal;
     int Status = 200;
     std::string Body;
-    int PauseMs = 20;  // Troepfeln: pause after each byte; Endlos: after each block (0: none)
+    int PauseMs = 20;  // Troepfeln: pause after each byte; Endlos, Strom: after each block (0: none)
+    std::size_t Block = 4096;  // Strom: bytes per block
+    int PauseUs = 0;           // Strom: a further pause after each block in microseconds (waited out exactly)
 
     static TAntwort Text(std::string body, int status = 200) {
         TAntwort a;

@@ -48,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const bool whole = a.Status != 0 && a.KopfEnde && !a.LaengeUngueltig &&
                        (a.InhaltLaenge < 0 || static_cast<long long>(a.Body.size()) >= a.InhaltLaenge);
     Pruefe(a.Vollstaendig() == whole);
+    // The answer taken as it was received gives the same parts.
+    const plattform::THttpAntwort b = plattform::ZerlegeAntwort(puffer.Nimm());
+    Pruefe(b.Header == a.Header && b.Body == a.Body && b.Status == a.Status && b.KopfEnde == a.KopfEnde &&
+           b.InhaltLaenge == a.InhaltLaenge && b.LaengeUngueltig == a.LaengeUngueltig);
     // Cutting a whole answer short of its Content-Length makes it a failed one.
     if (a.Vollstaendig() && a.InhaltLaenge > 0 && !a.Body.empty()) {
         const std::size_t kuerzer = roh.size() - a.Body.size() + static_cast<std::size_t>(a.InhaltLaenge) - 1;

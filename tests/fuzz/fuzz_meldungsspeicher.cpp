@@ -38,5 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         Pruefe(z.size() >= 10);
         for (char c : z) Pruefe(static_cast<unsigned char>(c) >= 32);
     }
+    // Read in pieces (of one to a few bytes, cut anywhere, a CR LF split
+    // too), the same lines.
+    const std::vector<std::string> ganz = kaltmere::LiesMeldungszeilen(antwort);
+    for (std::size_t stueck : {std::size_t{1}, std::size_t{2}, std::size_t{7}, 1 + groesse / 3}) {
+        kaltmere::TZeilenleser leser;
+        for (std::size_t i = 0; i < antwort.size(); i += stueck) leser.Nimm(antwort.substr(i, stueck));
+        Pruefe(leser.Ende() == ganz);
+    }
     return 0;
 }

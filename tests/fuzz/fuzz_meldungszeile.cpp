@@ -57,6 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Pruefe(karte.PLZ == anzeige.PLZ && karte.Ort == anzeige.Ort.Text());
     Pruefe(karte.Breitegrad == anzeige.Breitegrad && karte.BreiteMinuten == anzeige.BreiteMinuten);
     Pruefe(karte.Laengegrad == anzeige.Laengegrad && karte.LaengeMinuten == anzeige.LaengeMinuten);
+    kaltmere::TStationsfelder station;
+    kaltmere::ZeileZuStationsfeldern(text, station);
+    Pruefe(station.PLZ == anzeige.PLZ && station.Ort == anzeige.Ort.Text() && station.Land == meldung.Land.Text());
+    Pruefe(kaltmere::LandErkennen(station.Land) == kaltmere::LandErkennen(meldung));
     kaltmere::TKartenfelder lage{};
     kaltmere::ZeileZuPosition(text, lage);
     Pruefe(lage.PLZ == 0 && lage.Ort.empty());

@@ -47,6 +47,12 @@ TEST(HttpAntwort, StatusHeaderBodyAndWhetherTheAnswerIsWhole) {
         EXPECT_EQ(a.Body, f.body);
         EXPECT_EQ(a.InhaltLaenge, f.laenge);
         EXPECT_EQ(a.Vollstaendig(), f.vollstaendig);
+        // The received text handed over whole: the body taken out of it.
+        const plattform::THttpAntwort b = ZerlegeAntwort(std::string(f.roh));
+        EXPECT_EQ(b.Status, f.status);
+        EXPECT_EQ(b.Header, f.header);
+        EXPECT_EQ(b.Body, f.body);
+        EXPECT_EQ(b.InhaltLaenge, f.laenge);
     }
 }
 
@@ -72,8 +78,8 @@ TEST(HttpAntwort, ATransferOrContentCodingMarksTheBodyAsCoded) {
         EXPECT_EQ(a.Erfolgreich(), !f.kodiert);
     }
     // a coding named in the body is no coding of the answer
-    EXPECT_FALSE(ZerlegeAntwort("HTTP/1.0 200 OK\r\n\r\nTransfer-Encoding: chunked\r\n").Kodiert);
-    EXPECT_FALSE(ZerlegeAntwort("HTTP/1.0 302 Found\r\n\r\n").Erfolgreich());
+    EXPECT_FALSE(ZerlegeAntwort(std::string_view("HTTP/1.0 200 OK\r\n\r\nTransfer-Encoding: chunked\r\n")).Kodiert);
+    EXPECT_FALSE(ZerlegeAntwort(std::string_view("HTTP/1.0 302 Found\r\n\r\n")).Erfolgreich());
 }
 
 TEST(HttpAntwort, TheBufferTakesAnAnswerUpToItsLimit) {

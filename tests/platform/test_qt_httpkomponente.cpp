@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -173,6 +175,54 @@ TEST(NMHTTP, TheTimeOutLimitsEachWaitNotTheWholeReply) {
     http.TimeOut = 400;
     http.Get(server.Basis() + "/cgi-bin/softwareoutput.cgi?tag=1&monat=1&jahr=2024");
     EXPECT_EQ(http.Body, "L1~L2~L3~");
+}
+
+TEST(NMHTTP, EventsRunWhileTheAnswerKeepsStreaming) {
+    App();
+    // A block every millisecond, a block every half millisecond kept exactly
+    // (the socket is ready again before a wait of 2 ms has passed, for a
+    // second), and one answer as fast as loopback carries it.
+    struct TFall {
+        int pauseMs, pauseUs;
+        std::size_t block, groesse;
+    } faelle[] = {{1, 0, 4096, 2 << 20}, {0, 500, 4096, 8 << 20}, {0, 0, 65536, 24 << 20}};
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.pauseMs * 1000 + fall.pauseUs);
+        TArchivServer server;
+        std::string body(fall.groesse, 'x');
+        for (std::size_t i = 0; i < body.size(); i += 97) body[i] = '~';
+        TAntwort strom = TAntwort::Von(TAntwort::TArt::Strom, body);
+        strom.PauseMs = fall.pauseMs;
+        strom.PauseUs = fall.pauseUs;
+        strom.Block = fall.block;
+        server.Reihe({strom});
+
+        QElapsedTimer uhr;
+        qint64 letzter = 0, groessteLuecke = 0;
+        int schlaege = 0;
+        QTimer takt;
+        takt.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            const qint64 jetzt = uhr.elapsed();
+            groessteLuecke = std::max(groessteLuecke, jetzt - letzter);
+            letzter = jetzt;
+            ++schlaege;
+        });
+        TNMHTTP http;
+        uhr.start();
+        takt.start(10);
+        http.Get(server.Basis() + "/cgi-bin/softwareoutput.cgi?tag=1&monat=1&jahr=2024");
+        const qint64 dauer = uhr.elapsed();
+        groessteLuecke = std::max(groessteLuecke, dauer - letzter);
+        takt.stop();
+        EXPECT_EQ(http.Body.size(), body.size());
+        EXPECT_TRUE(http.Body == body);
+        // The 10 ms timer kept firing all through the transfer.
+        EXPECT_LT(groessteLuecke, 200) << "of " << dauer << " ms, " << schlaege << " timer events";
+        if (fall.pauseMs + fall.pauseUs > 0) {
+            EXPECT_GE(schlaege, 10) << "of " << dauer << " ms";
+        }
+    }
 }
 
 TEST(NMHTTP, HttpsVerifiesThePeerAndSendsNothingInTheClear) {

@@ -23,6 +23,7 @@ TEST(LandErkennen, ClassesByLetterOverlap) {
         std::memset(&m, 0, sizeof m);
         m.Land.Setzen(f.land);
         EXPECT_EQ(LandErkennen(m), f.klasse);
+        EXPECT_EQ(LandErkennen(std::string_view(f.land)), f.klasse);  // the text alone
     }
 }
 

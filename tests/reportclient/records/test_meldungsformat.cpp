@@ -295,7 +295,8 @@ TEST(ZeileZuKartenfeldern, WieDieAnzeige) {
         Beispiel, "", "|", "nur Text", std::string(40, '|'), std::string(600, 'x'),
         MitFeld(26, ""), MitFeld(26, " -42abc"), MitFeld(26, "$1F"), MitFeld(26, "99999999999"),
         MitFeld(26, std::string(300, '7')), MitFeld(27, ""), MitFeld(27, std::string(300, 'o')),
-        MitFeld(27, "K\xF6ln-Ost"), MitFeld(32, ""), MitFeld(32, "52"), MitFeld(32, "52-30"),
+        MitFeld(27, "K\xF6ln-Ost"), MitFeld(29, ""), MitFeld(29, std::string(300, 'D')),
+        MitFeld(29, " \xD6sterreich|"), MitFeld(32, ""), MitFeld(32, "52"), MitFeld(32, "52-30"),
         MitFeld(32, "-1--2-3-4-5"), MitFeld(32, " 50- 7- 8- 41"), MitFeld(32, "0x10-$A-x1F-zz"),
         MitFeld(32, "2147483647-59-2147483648-0"), MitFeld(32, std::string(254, '1') + "-5"),
         MitFeld(32, std::string(256, '1') + "-5-6-7"), MitFeld(31, std::string(300, '|')),
@@ -338,5 +339,12 @@ TEST(ZeileZuKartenfeldern, WieDieAnzeige) {
         EXPECT_EQ(p.BreiteMinuten, a.BreiteMinuten);
         EXPECT_EQ(p.Laengegrad, a.Laengegrad);
         EXPECT_EQ(p.LaengeMinuten, a.LaengeMinuten);
+        // The station box's reading: postal code, place and country text.
+        TStationsfelder st;
+        ZeileZuStationsfeldern(z, st);
+        EXPECT_EQ(st.PLZ, a.PLZ);
+        EXPECT_EQ(st.Ort, a.Ort.Text());
+        EXPECT_EQ(st.Land, m.Land.Text());
+        EXPECT_EQ(Stationsschluessel(st.PLZ, st.Ort), Stationsschluessel(a));
     }
 }

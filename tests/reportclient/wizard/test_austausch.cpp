@@ -337,6 +337,7 @@ TEST_F(Austausch, BoundsEndTheRequestWithTheirTextAndChangeNothing) {
     // One byte every 50 ms: never silent for the time-out, but without end.
     TAntwort troepfeln = TAntwort::Von(TAntwort::TArt::Troepfeln, std::string(2000, 'x'));
     troepfeln.PauseMs = 50;
+    const TAntwort tag30k = TAntwort::Text(Zeile2 + "~" + std::string(30000 - Zeile2.size() - 1, 'x'));
     const struct {
         const char* fall;
         const char* variable;
@@ -349,6 +350,10 @@ TEST_F(Austausch, BoundsEndTheRequestWithTheirTextAndChangeNothing) {
          "Antwort zu gro\xDF (mehr als 100000 Bytes)", 1},
         {"day answer too large", "HALVORA_ANTWORT_GRENZE_BYTES", "100000", {TAntwort::Text("SUCCESS"), endlos},
          "Antwort zu gro\xDF (mehr als 100000 Bytes)", 2},
+        // each day within the bound, but the fourth takes the five past it
+        {"days together too large", "HALVORA_ANTWORT_GRENZE_BYTES", "100000",
+         {TAntwort::Text("SUCCESS"), tag30k, tag30k, tag30k, tag30k},
+         "Antwort zu gro\xDF (mehr als 100000 Bytes)", 5},
         // the total limit's default: 10 times the time-out
         {"upload too long", "HALVORA_NETZ_ZEITLIMIT_MS", "300", {troepfeln},
          "Anfrage dauerte zu lange (mehr als 3000 ms)", 1},

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "../../platform/Testverzeichnis.h"
+#include "Dateien.h"
 #include "Meldungsspeicher.h"
 
 using kaltmere::LiesMeldungszeilen;
@@ -53,7 +55,25 @@ TEST(Meldungsspeicher, ReadingEndsLinesAtCrLfCrOrLfAndDropsShortOnes) {
         // control characters inside a line become blanks, as in a downloaded one
         {"104|A\x1B{Ort\x1B}|\tB\x01\r\n", {"104|A {Ort }| B "}},
     };
-    for (const auto& f : faelle) EXPECT_EQ(LiesMeldungszeilen(f.inhalt), f.zeilen) << f.inhalt;
+    for (const auto& f : faelle) {
+        EXPECT_EQ(LiesMeldungszeilen(f.inhalt), f.zeilen) << f.inhalt;
+        // In pieces of every size, CR LF and lines cut anywhere: the same lines.
+        for (std::size_t stueck = 1; stueck <= f.inhalt.size(); ++stueck) {
+            kaltmere::TZeilenleser leser;
+            for (std::size_t i = 0; i < f.inhalt.size(); i += stueck) leser.Nimm(f.inhalt.substr(i, stueck));
+            EXPECT_EQ(leser.Ende(), f.zeilen) << f.inhalt << " in pieces of " << stueck;
+        }
+    }
+    // The file read in pieces of 1 MiB: lines across the pieces' edges.
+    TTestverzeichnis dir;
+    std::string inhalt;
+    Zeilen zeilen;
+    for (int i = 0; inhalt.size() < 3u << 20; ++i) {
+        zeilen.push_back(std::to_string(i) + std::string(static_cast<std::size_t>(10 + i % 331), 'x'));
+        inhalt += zeilen.back() + (i % 3 ? "\r\n" : i % 2 ? "\r" : "\n");
+    }
+    plattform::SchreibDatei(dir.datei("WetterMeldungen.wmd"), inhalt);
+    EXPECT_EQ(kaltmere::LiesMeldungsdatei(dir.datei("WetterMeldungen.wmd")), zeilen);
     // a line read back is the line that the download kept
     const Zeilen geladen = TeileMeldungen("104|A\x1B{Ort\x1B}|\tB\x01~");
     EXPECT_EQ(LiesMeldungszeilen(MeldungszeilenText(geladen)), geladen);
