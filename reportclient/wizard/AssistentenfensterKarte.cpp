@@ -128,12 +128,11 @@ void TForm1::BaueSeite5() {
     connect(ComboBox5, &QComboBox::activated, this,
             [this] { plattform::Anwendung().Behandle([this] { ComboBox5Change(ComboBox5); }); });
 
-    SpeedButton9 = new QToolButton(seite);
+    SpeedButton9 = new TKnopf(seite);
     SpeedButton9->setObjectName("SpeedButton9");
     SpeedButton9->setGeometry(233, 116, 80, 22);
     SpeedButton9->setFont(Schrift(11));
     SpeedButton9->setText("Anzeigen...");
-    SpeedButton9->setFocusPolicy(Qt::NoFocus);
     SpeedButton9->setEnabled(false);
     connect(SpeedButton9, &QToolButton::clicked, this,
             [this] { plattform::Anwendung().Behandle([this] { SpeedButton9Click(SpeedButton9); }); });

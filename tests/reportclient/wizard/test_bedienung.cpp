@@ -45,7 +45,11 @@ void DrueckeReiter(QTabWidget* buch, int i) {
     ASSERT_EQ(reiter->text(QAccessible::Name), QString::number(i + 1));
     ASSERT_NE(reiter->actionInterface(), nullptr);
     ASSERT_TRUE(reiter->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // The press is carried out after the call: the tool gets its reply at once.
+    const int vorher = buch->currentIndex();
     reiter->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(buch->currentIndex(), vorher);
+    QApplication::processEvents();
 }
 
 // The page the window really shows: the notebook's index, its tab bar and
