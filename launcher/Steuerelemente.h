@@ -1,13 +1,17 @@
 // Small controls of the launcher's windows: a paint box (a control that shows
-// its own canvas and reports paint and mouse events) and a clickable label.
+// its own canvas and reports paint, mouse, key and focus events), a clickable
+// label and a picture button.
 #pragma once
 
 #include <QAbstractButton>
 #include <QImage>
 #include <QPixmap>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QWidget>
 #include <functional>
 
@@ -26,6 +30,10 @@ public:
     std::function<void()> OnPaint;
     std::function<void(Qt::MouseButton, int, int)> OnMouseDown, OnMouseUp;
     std::function<void(int, int)> OnMouseMove;
+    // A key pressed while the box has the focus; true when it was used.
+    std::function<bool(QKeyEvent*)> OnKeyDown;
+    // The box got or lost the keyboard focus.
+    std::function<void()> OnFocusChange;
 
     void Zeige() { repaint(); }
 
@@ -47,6 +55,18 @@ protected:
         QPoint p = e->position().toPoint();
         if (OnMouseMove) OnMouseMove(p.x(), p.y());
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (OnKeyDown && OnKeyDown(e)) e->accept();
+        else QWidget::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        if (OnFocusChange) OnFocusChange();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QWidget::focusOutEvent(e);
+        if (OnFocusChange) OnFocusChange();
+    }
 };
 
 // A label that runs OnClick when the left button is released over it.
@@ -64,11 +84,13 @@ protected:
 };
 
 // A picture button: its picture is drawn 1:1 over the whole button and moves
-// one pixel down and right while the button is held.
+// one pixel down and right while the button is held. Tab reaches it (a focus
+// frame shows it once the keyboard has moved the focus), Space and Enter
+// press it.
 class TBildKnopf : public QAbstractButton {
 public:
     TBildKnopf(QWidget* eltern, QPixmap bild) : QAbstractButton(eltern), bild_(std::move(bild)) {
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
     }
 
 protected:
@@ -76,6 +98,21 @@ protected:
         QPainter p(this);
         int v = isDown() ? 1 : 0;
         p.drawPixmap(v, v, bild_);
+        if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            QStyleOptionFocusRect o;
+            o.initFrom(this);
+            o.rect = rect().adjusted(1, 1, -1, -1);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+        }
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+            (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            e->accept();
+            if (!e->isAutoRepeat()) click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(e);
     }
 
 private:
