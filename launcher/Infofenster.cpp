@@ -13,6 +13,7 @@
 #include "Farbgruppen.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
+#include "Zugang.h"
 
 namespace halvora {
 
@@ -145,6 +146,7 @@ TForm5::TForm5(QWidget* eltern) : QDialog(eltern) {
         AnsTextende(verweis, text);
 
     FormCreate();
+    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 void TForm5::FormCreate() {

@@ -1,6 +1,8 @@
 #include "Zugang.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
@@ -135,6 +137,24 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
 
 int eingerichtet = 0;
 
+class TEnterFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* b = qobject_cast<QPushButton*>(objekt);
+        if (!b || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+            (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (b->isDefault() || b->autoDefault()) return false;  // the button's own handling
+        if (!k->isAutoRepeat()) b->click();
+        return true;
+    }
+};
+
 }  // namespace
 
 void ZugangEinrichten() {
@@ -143,6 +163,11 @@ void ZugangEinrichten() {
 
 void ZugangAbbauen() {
     if (eingerichtet > 0 && --eingerichtet == 0) QAccessible::removeFactory(Fabrik);
+}
+
+void EnterDrueckt(QWidget* fenster) {
+    auto* filter = new TEnterFilter(fenster);
+    for (QPushButton* b : fenster->findChildren<QPushButton*>()) b->installEventFilter(filter);
 }
 
 void Nachher(QObject* ziel, std::function<void()> aktion) {

@@ -23,6 +23,10 @@ namespace plattform {
 void ZugangEinrichten();
 void ZugangAbbauen();
 
+// Enter and Return press every push button of `fenster` that has the focus
+// (as Space does), also one that is no default button.
+void EnterDrueckt(QWidget* fenster);
+
 // Runs `aktion` from the event loop once the caller has returned, unless
 // `ziel` is gone by then.
 void Nachher(QObject* ziel, std::function<void()> aktion);
