@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QShowEvent>
 #include <cstring>
 #include <filesystem>
@@ -90,6 +91,9 @@ TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
 }
 
 TForm1::~TForm1() {
+    // The window goes: its menu's loss of the focus draws nothing any more.
+    PaintBox1->OnFocusChange = nullptr;
+    PaintBox1->OnKeyDown = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -321,15 +325,19 @@ void TForm1::RufeAssistent(const char* datei, const char* einsprung,
     if (assistentLaeuft_) return;
     assistentLaeuft_ = true;
     const bool warAktiv = isEnabled();
+    // The keyboard comes back to the control it left (the menu's item).
+    QPointer<QWidget> fokus = focusWidget();
     setEnabled(false);
     struct TNachher {
         TForm1* f;
         bool aktiv;
+        QPointer<QWidget>& fokus;
         ~TNachher() {
             f->assistentLaeuft_ = false;
             f->setEnabled(aktiv);
+            if (fokus && aktiv) fokus->setFocus(Qt::OtherFocusReason);
         }
-    } nachher{this, warAktiv};
+    } nachher{this, warAktiv, fokus};
     plattform::TSanduhr sanduhr;
     const std::string pfad = ProgrammPfad + datei;
     if (!plattform::DateiExistiert(pfad)) Meldung("Kann " + plattform::PfadImText(pfad) + " nicht finden!");

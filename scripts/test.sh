@@ -14,6 +14,8 @@ JOBS=$(nproc)
 
 "$WURZEL/scripts/build.sh"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$WURZEL/build" --output-on-failure -j "$JOBS"
+# The whole program by keyboard alone, under Xvfb.
+sh "$WURZEL/tests/tastatur/ablauf.sh" "$WURZEL/build"
 
 # Installed: validate what it brings to the desktop, then start it under Xvfb
 # with a fresh HOME on a .wtr file, open the report wizard (item 6), close it,
