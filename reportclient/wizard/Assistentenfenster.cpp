@@ -131,6 +131,7 @@ void TForm1::BaueFenster() {
         SpeedButton8, Button1};
     for (auto vor = reihe.begin(), nach = vor + 1; nach != reihe.end(); ++vor, ++nach) setTabOrder(*vor, *nach);
     TabbedNotebook1->setCurrentIndex(0);
+    TabbedNotebook1->tabBar()->setAccessibleName("Seiten");
     plattform::EnterDrueckt(this);  // Enter presses the focused button
 
     // Centred on the screen (not over the host's window).

@@ -98,12 +98,26 @@ TGeoPunkt StationsPosition(const TKartenfelder& k) {
 
 std::size_t Anzahl(const std::vector<std::string>* liste) { return liste ? liste->size() : 0; }
 
+// The map's text alternative: its country and the station in the ring.
+void KartenText(QWidget* karte, int kartenId, std::int32_t index) {
+    if (!karte) return;
+    const char* land = kartenId == KarteSchweiz ? "Schweiz" : kartenId == KarteOesterreich ? "\xD6sterreich" : "Deutschland";
+    karte->setAccessibleName(plattform::ZuQ(std::string("Karte ") + land));
+    std::string station = "Keine Station im Ring";
+    if (index >= 0 && static_cast<std::size_t>(index) < Anzahl(MeldungsListe)) {
+        const TKartenfelder k = LiesKartenfelder((*MeldungsListe)[index]);
+        station = "Station im Ring: " + plattform::Format("%d", {k.PLZ}) + " " + std::string(k.Ort);
+    }
+    karte->setAccessibleDescription(plattform::ZuQ(station));
+}
+
 }  // namespace
 
 void TForm1::BaueSeite5() {
     QWidget* seite = Seite[4];
     PaintBox4 = new TPaintBox(seite, 0, 44, 153, 185, Silber);
     PaintBox4->setObjectName("PaintBox4");
+    KartenText(PaintBox4, KartenId, -1);
     Label10 = Beschriftung(seite, 156, 44, "Ansicht:", Schrift(11));
     Label10->setObjectName("Label10");
 
@@ -226,6 +240,7 @@ void TForm1::ZeichneKarte() {
     KartenOffsetX = 2;
     KartenOffsetY = 2;
     ZeichneStation();
+    KartenText(PaintBox4, KartenId, StationIndex);
     // Station layer OR mask: white outside the country, inside the layer
     // with the bits of 10 set in each channel.
     raster::BitBlt(Kartenbild, 0, 0, 300, 350, Stationsbild, 0, 0, TRasterOp::NOTSRCCOPY);
