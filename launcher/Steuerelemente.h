@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
 #include <QImage>
 #include <QPixmap>
 #include <QLabel>
@@ -14,6 +17,8 @@
 #include <QStyleOptionFocusRect>
 #include <QWidget>
 #include <functional>
+
+#include "Zugang.h"
 
 namespace halvora {
 
@@ -69,19 +74,82 @@ protected:
     }
 };
 
-// A label that runs OnClick when the left button is released over it.
+// A label that runs OnClick when the left button is released over it. As a
+// link (AlsVerweis) Tab reaches it, Enter and Space open it, and assistive
+// tools see a link that they can press.
 class TKlickLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> OnClick;
+    void AlsVerweis();
+    bool IstVerweis() const { return verweis_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool taste = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+        if (verweis_ && taste && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            e->accept();
+            if (!e->isAutoRepeat() && OnClick) OnClick();
+            return;
+        }
+        QLabel::keyPressEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+        QPainter p(this);
+        QStyleOptionFocusRect o;
+        o.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+    }
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)
             OnClick();
     }
+private:
+    bool verweis_ = false;
 };
+
+// A link label as assistive tools see it; a press opens it after the call.
+class TVerweisZugang : public QAccessibleWidget {
+public:
+    explicit TVerweisZugang(TKlickLabel* l) : QAccessibleWidget(l, QAccessible::Link) {}
+    QString text(QAccessible::Text t) const override {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) s = static_cast<QLabel*>(widget())->text();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& aktion) override {
+        if (aktion != pressAction()) return QAccessibleWidget::doAction(aktion);
+        QPointer<TKlickLabel> l = static_cast<TKlickLabel*>(widget());
+        plattform::Nachher(l, [l] {
+            if (l && l->OnClick) l->OnClick();
+        });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+inline QAccessibleInterface* VerweisZugang(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("QLabel")) return nullptr;
+    auto* l = dynamic_cast<TKlickLabel*>(objekt);
+    return l && l->IstVerweis() ? new TVerweisZugang(l) : nullptr;
+}
+
+inline void TKlickLabel::AlsVerweis() {
+    verweis_ = true;
+    setFocusPolicy(Qt::TabFocus);
+    // An interface made while it was a plain label goes; the next one is the link's.
+    if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(this); i && i->role() != QAccessible::Link)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+
+// Installs the links' interfaces once.
+inline void VerweiseZugaenglich() {
+    static const bool einmal = (QAccessible::installFactory(VerweisZugang), true);
+    (void)einmal;
+}
 
 // A picture button: its picture is drawn 1:1 over the whole button and moves
 // one pixel down and right while the button is held. Tab reaches it (a focus
