@@ -474,7 +474,8 @@ TEST_F(Austausch, TheStatusWindowIsInFrontAgainAfterTheErrorBox) {
     form->NetSache();
     ASSERT_EQ(box.Texte(), Zeilen{"Verbindung fehlgeschlagen"});
     ASSERT_FALSE(Form6.isNull());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form6.data()));
+    QApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), Form6.data());
+    EXPECT_EQ(QGuiApplication::focusWindow(), Form6->windowHandle());
     plattform::SetzeSchnittstelle(&seam);
 }
