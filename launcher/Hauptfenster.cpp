@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QShowEvent>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <limits>
 
 #include "Anwendung.h"
@@ -22,6 +24,7 @@
 #include "AktuelleWetterlage.h"
 #include "Infofenster.h"
 #include "Zeichensatz.h"
+#include "Zugang.h"
 
 namespace halvora {
 
@@ -53,15 +56,44 @@ QFont Schrift(int pixel, bool fett = false, bool unterstrichen = false) {
     return f;
 }
 
+// The picture menu as assistive tools see it: a tool bar of seven push
+// buttons named by their status texts; a press chooses the item after the call.
+QAccessibleInterface* MenueZugang(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("QWidget")) return nullptr;
+    auto* leiste = dynamic_cast<TPaintBox*>(objekt);
+    auto* f = leiste ? dynamic_cast<TForm1*>(leiste->parentWidget()) : nullptr;
+    if (!f || f->PaintBox1 != leiste) return nullptr;
+    return new plattform::TTeileZugang(
+        leiste, QAccessible::ToolBar, plattform::ZuQ("Men\xFC"), [] { return MenuePunkte; },
+        [f](int i) {
+            const TTrefferRechteck& r = f->Rechtecke[i];
+            plattform::TTeil t;
+            t.Name = plattform::ZuQ(Statustext(i + 1, 0).substr(1));
+            t.Rechteck = QRect(r.Left + 1, r.Top + 1, r.Right - r.Left - 1, r.Bottom - r.Top - 1);
+            t.Fokussiert = f->PaintBox1->hasFocus() && f->TastenPunkt == i + 1;
+            return t;
+        },
+        [f](int i) { f->MenuePunktWaehlen(i + 1); });
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
+    static const bool zugang = [] {
+        plattform::ZugangEinrichten();
+        QAccessible::installFactory(MenueZugang);
+        return true;
+    }();
+    (void)zugang;
     Argumente = plattform::Anwendung().Befehlszeile();
     ErstelleSteuerelemente();
     FormCreate();
 }
 
 TForm1::~TForm1() {
+    // The window goes: its menu's loss of the focus draws nothing any more.
+    PaintBox1->OnFocusChange = nullptr;
+    PaintBox1->OnKeyDown = nullptr;
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -134,6 +166,14 @@ void TForm1::ErstelleSteuerelemente() {
     PaintBox1->OnMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
     PaintBox1->OnMouseDown = [this](Qt::MouseButton k, int x, int y) { PaintBox1MouseDown(k, x, y); };
     PaintBox1->OnMouseUp = [this](Qt::MouseButton k, int x, int y) { PaintBox1MouseUp(k, x, y); };
+    PaintBox1->setFocusPolicy(Qt::TabFocus);
+    PaintBox1->OnKeyDown = [this](QKeyEvent* e) {
+        if (e->modifiers() & ~Qt::KeypadModifier) return false;
+        if (e->isAutoRepeat() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space))
+            return true;
+        return PaintBox1KeyDown(e->key());
+    };
+    PaintBox1->OnFocusChange = [this] { PaintBox1FocusChange(); };
 
     Panel1 = new QLabel(this);
     Panel1->setGeometry(0, 203, 400, 17);
@@ -146,6 +186,11 @@ void TForm1::ErstelleSteuerelemente() {
     CheckBox1->setGeometry(404, 203, 89, 17);
     CheckBox1->setFocusPolicy(Qt::TabFocus);
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+
+    // Tab order as the controls stand: "Info...", "Hilfe", the menu, "Textanleitung".
+    setTabOrder(SpeedButton1, SpeedButton2);
+    setTabOrder(SpeedButton2, PaintBox1);
+    setTabOrder(PaintBox1, CheckBox1);
 
     for (QWidget* w : {static_cast<QWidget*>(Image3), static_cast<QWidget*>(PaintBox2),
                        static_cast<QWidget*>(Image4), static_cast<QWidget*>(Panel1),
@@ -280,15 +325,19 @@ void TForm1::RufeAssistent(const char* datei, const char* einsprung,
     if (assistentLaeuft_) return;
     assistentLaeuft_ = true;
     const bool warAktiv = isEnabled();
+    // The keyboard comes back to the control it left (the menu's item).
+    QPointer<QWidget> fokus = focusWidget();
     setEnabled(false);
     struct TNachher {
         TForm1* f;
         bool aktiv;
+        QPointer<QWidget>& fokus;
         ~TNachher() {
             f->assistentLaeuft_ = false;
             f->setEnabled(aktiv);
+            if (fokus && aktiv) fokus->setFocus(Qt::OtherFocusReason);
         }
-    } nachher{this, warAktiv};
+    } nachher{this, warAktiv, fokus};
     plattform::TSanduhr sanduhr;
     const std::string pfad = ProgrammPfad + datei;
     if (!plattform::DateiExistiert(pfad)) Meldung("Kann " + plattform::PfadImText(pfad) + " nicht finden!");
@@ -405,7 +454,8 @@ void TForm1::ZeichneOberflaeche() {
         Kopiere(Zeichenpuffer, r.Left, r.Top, Image1, r.Left, r.Top + versatz, r.Right - r.Left,
                 r.Bottom - r.Top);
     };
-    if (MausUeber > 0) zeile(MausUeber, 60);
+    const int hell = Hervorgehoben();
+    if (hell > 0) zeile(hell, 60);
     if (MausGedrueckt > 0) zeile(MausGedrueckt, 120);
     if (MausLosgelassen > 0) zeile(MausLosgelassen, 60);
     Kopiere(PaintBox1->Leinwand, 0, 0, Zeichenpuffer, 0, 0, 420, 60);
@@ -415,11 +465,57 @@ void TForm1::ZeichneOberflaeche() {
 
 void TForm1::ZeichneSymbol() {
     // The strip holds cells 0..6; item 7 has none and shows the blank cell.
-    int zelle = MausUeber >= 1 && MausUeber <= 6 ? MausUeber : 0;
+    const int hell = Hervorgehoben();
+    int zelle = hell >= 1 && hell <= 6 ? hell : 0;
     Kopiere(PaintBox2->Leinwand, 0, 0, Image2, 70 * zelle + 2, 0, 68, 70);
     if (imMalen_) PaintBox2->update();
     else PaintBox2->Zeige();
-    Panel1->setText(plattform::ZuQ(Statustext(MausUeber, Startzaehler)));
+    Panel1->setText(plattform::ZuQ(Statustext(hell, Startzaehler)));
+}
+
+int TForm1::Hervorgehoben() const {
+    if (MausUeber > 0) return MausUeber;
+    return PaintBox1 && PaintBox1->hasFocus() ? TastenPunkt : 0;
+}
+
+bool TForm1::PaintBox1KeyDown(int taste) {
+    int punkt = TastenPunkt;
+    switch (taste) {
+        case Qt::Key_Left:
+        case Qt::Key_Up: punkt = std::max(1, punkt - 1); break;
+        case Qt::Key_Right:
+        case Qt::Key_Down: punkt = std::min(MenuePunkte, punkt + 1); break;
+        case Qt::Key_Home: punkt = 1; break;
+        case Qt::Key_End: punkt = MenuePunkte; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: MenuePunktWaehlen(TastenPunkt); return true;
+        default: return false;
+    }
+    if (punkt != TastenPunkt) {
+        TastenPunkt = punkt;
+        ZeichneOberflaeche();
+        PaintBox1FocusChange();
+    }
+    return true;
+}
+
+void TForm1::PaintBox1FocusChange() {
+    ZeichneOberflaeche();
+    if (PaintBox1->hasFocus()) {
+        QAccessibleEvent e(PaintBox1, QAccessible::Focus);
+        e.setChild(TastenPunkt - 1);
+        QAccessible::updateAccessibility(&e);
+    }
+}
+
+void TForm1::MenuePunktWaehlen(int punkt) {
+    if (punkt < 1 || punkt > MenuePunkte) return;
+    // The middle of the item's rectangle, for the handlers of a click.
+    const TTrefferRechteck& r = Rechtecke[punkt - 1];
+    const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+    PaintBox1MouseDown(Qt::LeftButton, x, y);
+    PaintBox1MouseUp(Qt::LeftButton, x, y);
 }
 
 void TForm1::Auswahl() {

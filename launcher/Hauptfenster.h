@@ -56,6 +56,14 @@ public:
     void ZeichneOberflaeche();
     void ZeichneSymbol();
     void Auswahl();
+    // The picture menu by keyboard: the arrow keys move the keyboard's item,
+    // Enter and Space choose it as a click on it does.
+    bool PaintBox1KeyDown(int taste);
+    void PaintBox1FocusChange();
+    // A click on item 1..7: pressed and released over it.
+    void MenuePunktWaehlen(int punkt);
+    // The item lit: the one under the mouse, else the keyboard's while the bar has the focus.
+    int Hervorgehoben() const;
 
     // Help, web link and about box.
     void SpeedButton1Click();
@@ -71,6 +79,7 @@ public:
     QImage Zeichenpuffer;
     TTrefferRechteck Rechtecke[MenuePunkte] = {};
     int MausUeber = 0, MausGedrueckt = 0, MausLosgelassen = 0;
+    int TastenPunkt = 1;  // the keyboard's item, 1..7
     // The command line as the system gave it (program name first, the file
     // system's own bytes); FormShow reads the first argument.
     std::vector<std::string> Argumente;

@@ -13,6 +13,7 @@
 #include "Farbgruppen.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
+#include "Zugang.h"
 
 namespace halvora {
 
@@ -91,6 +92,7 @@ QFrame* Linie(QWidget* eltern, int oben) {
 }  // namespace
 
 TForm5::TForm5(QWidget* eltern) : QDialog(eltern) {
+    VerweiseZugaenglich();
     setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(plattform::ZuQ("Info \xFC" "ber halvora 1.5"));
@@ -131,6 +133,10 @@ TForm5::TForm5(QWidget* eltern) : QDialog(eltern) {
                   7, 300, 373, 29);
     Label10 = Verweis(this, einstellungen::HerstellerHostName(), 260, 316);
     Label10->OnClick = [this] { Label10Click(); };
+    // The three addresses are links in the order they stand, then "Schließen".
+    for (TKlickLabel* l : {Label6, Label5, Label10}) l->AlsVerweis();
+    setTabOrder(Label6, Label5);
+    setTabOrder(Label5, Label10);
     Label8 = new QLabel(plattform::ZuQ(einstellungen::HerstellerEmail()), this);
     Label8->move(132, 356);
     Label8->adjustSize();
@@ -140,11 +146,13 @@ TForm5::TForm5(QWidget* eltern) : QDialog(eltern) {
     Button1->setGeometry(304, 390, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    setTabOrder(Label10, Button1);
 
     for (auto [verweis, text] : {std::pair{Label6, Label4}, std::pair{Label5, Label7}, std::pair{Label10, Label9}})
         AnsTextende(verweis, text);
 
     FormCreate();
+    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 void TForm5::FormCreate() {

@@ -28,6 +28,8 @@ ohne_root() {
 
 "$WURZEL/scripts/build.sh"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$WURZEL/build" --no-tests=error --output-on-failure -j "$JOBS"
+# The whole program by keyboard alone, under Xvfb.
+sh "$WURZEL/tests/tastatur/ablauf.sh" "$WURZEL/build"
 
 # The cases under de_DE.UTF-8 skip where it cannot be set; here it must be.
 if ! locale -a | grep -qix 'de_DE.utf8'; then

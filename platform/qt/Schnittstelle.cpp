@@ -34,7 +34,11 @@ public:
         QPointer<QMessageBox> box = new QMessageBox(AktivesFenster());
         box->setWindowTitle(NachrichtZuQ(titel));
         box->setTextFormat(Qt::PlainText);  // a file name like "<b>x" is no markup
-        box->setText(NachrichtZuQ(text));
+        // A line break of the texts is CR LF; the box and its reader get a plain line feed.
+        QString zeilen = NachrichtZuQ(text);
+        zeilen.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        zeilen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        box->setText(zeilen);
         switch (symbol) {
             case TSymbol::Information: box->setIcon(QMessageBox::Information); break;
             case TSymbol::Frage: box->setIcon(QMessageBox::Question); break;

@@ -16,6 +16,7 @@
 #include "QtText.h"
 #include "Trennlinie.h"
 #include "Meldung.h"
+#include "Zugang.h"
 
 namespace kaltmere {
 
@@ -105,6 +106,7 @@ TForm4::TForm4(QWidget* owner) : QDialog(owner) {
         const QRect r = s->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
     }
+    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 void TForm4::showEvent(QShowEvent* e) {

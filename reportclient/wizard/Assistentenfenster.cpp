@@ -10,6 +10,9 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -19,6 +22,7 @@
 #include "QtText.h"
 #include "Systempfade.h"
 #include "Textbausteine.h"
+#include "Zugang.h"
 #include "Meldung.h"
 
 namespace kaltmere {
@@ -36,6 +40,7 @@ int KartenId = 0;
 // ---------------------------------------------------------------- window
 
 TForm1::TForm1(QWidget* owner) : QDialog(owner) {
+    plattform::ZugangEinrichten();
     BaueFenster();
     plattform::Anwendung().Behandle([this] { FormCreate(); });
 }
@@ -47,6 +52,7 @@ TForm1::~TForm1() {
     // the window is taken apart.
     delete TabbedNotebook1->findChild<QObject*>("Seitenwahl", Qt::FindDirectChildrenOnly);
     plattform::Anwendung().Behandle([this] { FormDestroy(); });
+    plattform::ZugangAbbauen();
 }
 
 void TForm1::BaueFenster() {
@@ -113,9 +119,20 @@ void TForm1::BaueFenster() {
     connect(Button1, &QPushButton::clicked, this,
             [this] { plattform::Anwendung().Behandle([this] { Button1Click(); }); });
 
-    // Tab order: the notebook first, then "Schließen".
-    setTabOrder(TabbedNotebook1, Button1);
+    // Tab order: the notebook, each page's controls as they stand on the page
+    // (its help button top right first), then "Schließen". Tab passes only
+    // the controls of the page shown.
+    const std::initializer_list<QWidget*> reihe = {
+        TabbedNotebook1, SpeedButtonTB1, Edit1, Edit2, Edit3, Edit4, ComboBox1, ComboBox2,
+        SpeedButtonTB2, Edit5, Edit6, Edit7, Edit8, SpeedButton1, SpinEdit1,
+        SpeedButton6, StringGrid1,
+        SpeedButtonTB4, SpeedButton4, CheckBox1, SpeedButton3, SpeedButton2, SpeedButton10, SpeedButton5,
+        SpeedButton7, ComboBox4, ComboBox5, SpeedButton9,
+        SpeedButton8, Button1};
+    for (auto vor = reihe.begin(), nach = vor + 1; nach != reihe.end(); ++vor, ++nach) setTabOrder(*vor, *nach);
     TabbedNotebook1->setCurrentIndex(0);
+    TabbedNotebook1->tabBar()->setAccessibleName("Seiten");
+    plattform::EnterDrueckt(this);  // Enter presses the focused button
 
     // Centred on the screen (not over the host's window).
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
@@ -134,13 +151,12 @@ void TForm1::BaueKopf(int Seitennummer, TPaintBox*& Feld, QLabel*& Titel, QLabel
     Titel = Beschriftung(seite, 44, 8, plattform::ZuQ(TitelText), Schrift(13, true));
     Untertitel = Beschriftung(seite, 44, 24, plattform::ZuQ(UntertitelText), Schrift(11));
 
-    Knopf = new QToolButton(seite);
+    Knopf = new TKnopf(seite);
     Knopf->setGeometry(288, 0, 24, 24);
     Knopf->setIcon(QIcon(bilder::Pixmap(":/kaltmere/knopf_hilfe.svg")));
     Knopf->setIconSize(QSize(20, 20));
     Knopf->setToolTip("Hilfe");
     Knopf->setAccessibleName("Hilfe");
-    Knopf->setFocusPolicy(Qt::NoFocus);
     connect(Knopf, &QToolButton::clicked, this,
             [this] { plattform::Anwendung().Behandle([this] { SpeedButtonTB1Click(); }); });
 }

@@ -26,6 +26,7 @@ void TForm1::BaueSeite3() {
     StringGrid1 = new QTableWidget(35, 1, Seite[2]);
     StringGrid1->setObjectName("StringGrid1");
     StringGrid1->setGeometry(0, 48, 313, 181);
+    StringGrid1->setAccessibleName("Zusammenfassung");
     StringGrid1->setFrameShape(QFrame::NoFrame);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();

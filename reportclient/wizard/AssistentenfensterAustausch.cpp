@@ -79,9 +79,17 @@ void TForm1::NetSache() {
         if (status) status->Button1->setEnabled(true);
         austauschLaeuft_ = false;
     };
+    // The status window stands in front of the wizard while it is up, also
+    // once a box of the exchange has closed.
+    auto vorn = [&] {
+        if (!status || !status->isVisible()) return;
+        status->raise();
+        status->activateWindow();
+    };
 
     // 1. the status window
     status->show();
+    vorn();
     status->Button1->setEnabled(false);
     fortschritt(0);
 
@@ -230,10 +238,12 @@ void TForm1::NetSache() {
         if (!selbst) return;
         ende();
         plattform::Anwendung().ZeigeFehler(e);
+        vorn();
     } catch (...) {
         if (!selbst) return;
         ende();
         plattform::Anwendung().ZeigeFehlerText("Unbekannter Fehler");
+        vorn();
     }
 }
 

@@ -117,12 +117,26 @@ TSichtbar Sichtbar(const TPaintBox* box, const TKartenKalibrierung& k, int offse
     return s;
 }
 
+// The map's text alternative: its country and the station in the ring.
+void KartenText(QWidget* karte, int kartenId, std::int32_t index) {
+    if (!karte) return;
+    const char* land = kartenId == KarteSchweiz ? "Schweiz" : kartenId == KarteOesterreich ? "\xD6sterreich" : "Deutschland";
+    karte->setAccessibleName(plattform::ZuQ(std::string("Karte ") + land));
+    std::string station = "Keine Station im Ring";
+    if (index >= 0 && static_cast<std::size_t>(index) < Anzahl(MeldungsListe)) {
+        const TKartenfelder k = LiesKartenfelder((*MeldungsListe)[index]);
+        station = "Station im Ring: " + plattform::Format("%d", {k.PLZ}) + " " + std::string(k.Ort);
+    }
+    karte->setAccessibleDescription(plattform::ZuQ(station));
+}
+
 }  // namespace
 
 void TForm1::BaueSeite5() {
     QWidget* seite = Seite[4];
     PaintBox4 = new TPaintBox(seite, 0, 44, 153, 185, Silber);
     PaintBox4->setObjectName("PaintBox4");
+    KartenText(PaintBox4, KartenId, -1);
     Label10 = Beschriftung(seite, 156, 44, "Ansicht:", Schrift(11));
     Label10->setObjectName("Label10");
 
@@ -147,12 +161,11 @@ void TForm1::BaueSeite5() {
     connect(ComboBox5, &QComboBox::activated, this,
             [this] { plattform::Anwendung().Behandle([this] { ComboBox5Change(ComboBox5); }); });
 
-    SpeedButton9 = new QToolButton(seite);
+    SpeedButton9 = new TKnopf(seite);
     SpeedButton9->setObjectName("SpeedButton9");
     SpeedButton9->setGeometry(233, 116, 80, 22);
     SpeedButton9->setFont(Schrift(11));
     SpeedButton9->setText("Anzeigen...");
-    SpeedButton9->setFocusPolicy(Qt::NoFocus);
     SpeedButton9->setEnabled(false);
     connect(SpeedButton9, &QToolButton::clicked, this,
             [this] { plattform::Anwendung().Behandle([this] { SpeedButton9Click(SpeedButton9); }); });
@@ -255,6 +268,7 @@ void TForm1::ZeichneKarte() {
     raster::Polygon(Landmaske, umriss, Schwarz, Maskenfuellung);
 
     ZeichneStation();
+    KartenText(PaintBox4, KartenId, StationIndex);
     // Station layer OR mask: white outside the country, inside the layer
     // with the bits of 10 set in each channel.
     raster::BitBlt(Kartenbild, 0, 0, sicht.mw(), sicht.mh(), Stationsbild, 0, 0, TRasterOp::NOTSRCCOPY);

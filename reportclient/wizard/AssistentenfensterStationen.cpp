@@ -128,10 +128,9 @@ QComboBox* Auswahl(QWidget* eltern, int links, int oben, int breite, std::initia
 }
 
 QToolButton* Knopf(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& text) {
-    auto* k = new QToolButton(eltern);
+    auto* k = new TKnopf(eltern);
     k->setGeometry(links, oben, breite, hoehe);
     k->setText(text);
-    k->setFocusPolicy(Qt::NoFocus);
     return k;
 }
 

@@ -13,6 +13,7 @@
 #include "Gestaltung.h"
 #include "Ortssuche.h"
 #include "QtText.h"
+#include "Zugang.h"
 
 namespace kaltmere {
 
@@ -45,6 +46,7 @@ TForm3::TForm3(QWidget* owner) : QDialog(owner) {
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(4, 72, 289, 21);
+    Edit1->setAccessibleName("Name des Ortes");
     // Typing, deleting and pasting alike.
     connect(Edit1, &QLineEdit::textChanged, this,
             [this] { plattform::Anwendung().Behandle([this] { Edit1Change(); }); });
@@ -87,6 +89,7 @@ TForm3::TForm3(QWidget* owner) : QDialog(owner) {
         const QRect flaeche = bildschirm->availableGeometry();
         move(flaeche.center() - QPoint(width() / 2, height() / 2));
     }
+    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 TForm3::~TForm3() {

@@ -8,6 +8,7 @@
 #include "Anwendung.h"
 #include "Gestaltung.h"
 #include "QtText.h"
+#include "Zugang.h"
 
 namespace kaltmere {
 
@@ -88,6 +89,7 @@ TForm5::TForm5(QWidget* owner) : QDialog(owner) {
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setGeometry(0, 0, 545, 357);
+    Memo1->setAccessibleName("Regeln");
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -108,6 +110,7 @@ TForm5::TForm5(QWidget* owner) : QDialog(owner) {
         const QRect r = s->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
     }
+    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 void TForm5::Button1Click() { accept(); }

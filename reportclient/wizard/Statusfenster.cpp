@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "QtText.h"
+#include "Zugang.h"
 
 namespace kaltmere {
 
@@ -30,6 +31,7 @@ TForm6::TForm6(QWidget* owner) : QDialog(owner) {
 
     ListBox1 = new QListWidget(this);
     ListBox1->setGeometry(0, 36, 397, 221);
+    ListBox1->setAccessibleName("Verlauf der Meldung");
     QFont liste("Arial");
     liste.setPixelSize(11);
     liste.setBold(true);
@@ -42,6 +44,7 @@ TForm6::TForm6(QWidget* owner) : QDialog(owner) {
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setGeometry(0, 260, 397, 16);
+    ProgressBar1->setAccessibleName("Fortschritt");
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
@@ -54,6 +57,7 @@ TForm6::TForm6(QWidget* owner) : QDialog(owner) {
         const QRect r = s->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
+    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 void TForm6::Button1Click() {

@@ -1,11 +1,14 @@
 // Small controls of the wizard window: a paint box (a control that shows its
-// own canvas and reports its paint and mouse events to the window).
+// own canvas and reports its paint and mouse events to the window) and the
+// speed button (a tool button that the keyboard reaches and presses).
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 
@@ -34,6 +37,22 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         const QPoint p = e->position().toPoint();
         if (OnMouseMove) OnMouseMove(this, p.x(), p.y());
+    }
+};
+
+// A speed button: Tab reaches it, Space and Enter press it.
+class TKnopf : public QToolButton {
+public:
+    explicit TKnopf(QWidget* eltern) : QToolButton(eltern) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            e->accept();
+            if (!e->isAutoRepeat()) click();
+            return;
+        }
+        QToolButton::keyPressEvent(e);
     }
 };
 

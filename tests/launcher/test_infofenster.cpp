@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include "Einstellungen.h"
 #include "QtText.h"
 #include "Umgebung.h"
 
@@ -75,4 +76,37 @@ TEST_F(LauncherTest, BildknoepfeTragenIhrenHinweisAlsNamen) {
         EXPECT_EQ(i->text(QAccessible::Name), name);
         EXPECT_EQ(knopf->toolTip(), name);
     }
+}
+
+TEST_F(LauncherTest, AboutBoxAddressesAreLinksForTheKeyboard) {
+    halvora::TForm5 about;
+    about.show();
+    about.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
+    // Tab passes the three links in the order they stand; Enter opens the one with the focus.
+    about.Label6->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> reihe{QApplication::focusWidget()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reihe.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(reihe, (std::vector<QWidget*>{about.Label6, about.Label5, about.Label10, about.Button1}));
+    for (QWidget* l : {static_cast<QWidget*>(about.Label6), static_cast<QWidget*>(about.Label5),
+                       static_cast<QWidget*>(about.Label10)}) {
+        l->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(l, Qt::Key_Return);
+    }
+    EXPECT_EQ(seam.adressen, (std::vector<std::string>{einstellungen::ArchivHomepage(), einstellungen::ProduktHomepage(),
+                                                        einstellungen::HerstellerHomepage()}));
+    EXPECT_TRUE(about.isVisible());  // Enter on a link does not close the box
+    // A tool sees links with their addresses' names and presses them after its call.
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(about.Label5);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->role(), QAccessible::Link);
+    EXPECT_EQ(plattform::VonQ(i->text(QAccessible::Name)), einstellungen::ProduktHostName());
+    seam.adressen.clear();
+    i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(seam.adressen.empty());
+    QApplication::processEvents();
+    EXPECT_EQ(seam.adressen, std::vector<std::string>{einstellungen::ProduktHomepage()});
 }

@@ -1,9 +1,11 @@
 // The picture menu, the window's face, help, web links and the about box.
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 
 #include "Einstellungen.h"
 #include "QtText.h"
@@ -191,4 +193,131 @@ TEST_F(LauncherTest, WebLinksGoToTheBrowser) {
     EXPECT_EQ(seam.adressen, (std::vector<std::string>{einstellungen::ProduktHomepage(), einstellungen::ProduktHomepage(),
                                                         einstellungen::ArchivHomepage(),
                                                         einstellungen::HerstellerHomepage()}));
+}
+
+namespace {
+
+// A key as the keyboard gives it: to the control that has the focus.
+void Taste(QWidget* fenster, int taste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : fenster;
+    QTest::keyClick(ziel, Qt::Key(taste), mod);
+}
+
+// The bar as it is on screen.
+QImage Leiste(halvora::TForm1& f) { return f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+bool Hell(const halvora::TForm1& f, int punkt) {
+    const halvora::TTrefferRechteck& r = halvora::MenueRechteck(punkt);
+    const QRect teil(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+    return f.PaintBox1->Leinwand.copy(teil) == f.Image1.copy(teil.translated(0, 60)).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+TEST_F(LauncherTest, KeyboardReachesTheMenuAndChoosesAsAClickDoes) {
+    auto f = Start();
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    const QImage vorher = Leiste(*f);
+
+    // Tab passes "Info...", "Hilfe", the menu and "Textanleitung" in this order.
+    std::vector<QWidget*> reihe;
+    for (int i = 0; i < 5; ++i) {
+        reihe.push_back(QApplication::focusWidget());
+        Taste(f.get(), Qt::Key_Tab);
+    }
+    auto stelle = [&](QWidget* w) { return std::find(reihe.begin(), reihe.end(), w) - reihe.begin(); };
+    for (QWidget* w : {static_cast<QWidget*>(f->SpeedButton1), static_cast<QWidget*>(f->SpeedButton2),
+                       static_cast<QWidget*>(f->PaintBox1), static_cast<QWidget*>(f->CheckBox1)})
+        EXPECT_LT(stelle(w), 5) << "not reached by Tab";
+    EXPECT_LT(stelle(f->SpeedButton1), stelle(f->SpeedButton2));
+    EXPECT_EQ((stelle(f->SpeedButton2) + 1) % 4, stelle(f->PaintBox1) % 4);
+
+    // On the menu: item 1 lit as the pointer lights it, with its symbol and status text.
+    while (QApplication::focusWidget() != f->PaintBox1) Taste(f.get(), Qt::Key_Tab);
+    EXPECT_TRUE(Hell(*f, 1));
+    EXPECT_EQ(f->PaintBox2->Leinwand, Zelle(*f, 1).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(plattform::VonQ(f->Panel1->text()), halvora::Statustext(1, f->Startzaehler));
+    Taste(f.get(), Qt::Key_Left);  // stays at the first item
+    EXPECT_TRUE(Hell(*f, 1));
+    Taste(f.get(), Qt::Key_Right);
+    Taste(f.get(), Qt::Key_Down);
+    EXPECT_TRUE(Hell(*f, 3));
+    EXPECT_FALSE(Hell(*f, 1));
+    EXPECT_EQ(plattform::VonQ(f->Panel1->text()), halvora::Statustext(3, f->Startzaehler));
+
+    // Enter and Space choose through the click's handler: the save dialog,
+    // a cancelled one shows no topic of the running guide, a chosen one does.
+    f->CheckBox1->click();
+    seam.hilfe.clear();
+    seam.antworten = {std::nullopt, dir + "a.wtr"};
+    Taste(f.get(), Qt::Key_Return);
+    ASSERT_EQ(seam.dialoge.size(), 1u);
+    EXPECT_TRUE(seam.dialoge[0].Speichern);
+    EXPECT_TRUE(seam.hilfe.empty());
+    Taste(f.get(), Qt::Key_Space);
+    ASSERT_EQ(seam.dialoge.size(), 2u);
+    EXPECT_EQ(seam.hilfe, std::vector<std::string>{"SFS4"});
+    EXPECT_EQ(Lies(dir + "a.wtr").size(), sizeof(TWetterlage));
+    EXPECT_EQ(f->MausGedrueckt + f->MausLosgelassen, 0);
+    Taste(f.get(), Qt::Key_Up);
+    Taste(f.get(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(seam.dialoge.size(), 3u);
+    EXPECT_FALSE(seam.dialoge[2].Speichern);
+    Taste(f.get(), Qt::Key_End);
+    EXPECT_EQ(f->TastenPunkt, 7);
+    Taste(f.get(), Qt::Key_Home);
+    EXPECT_EQ(f->TastenPunkt, 1);
+
+    // Without the keyboard's focus the bar is what it was before, pixel for pixel.
+    f->CheckBox1->setFocus();
+    EXPECT_EQ(Leiste(*f), vorher);
+    EXPECT_EQ(plattform::VonQ(f->Panel1->text()), halvora::Statustext(0, f->Startzaehler));
+    auto zweites = Start();
+    zweites->show();
+    EXPECT_EQ(Leiste(*zweites), vorher);
+}
+
+TEST_F(LauncherTest, MenuItemsArePushButtonsThatAToolPressesLater) {
+    auto f = Start();
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QAccessibleInterface* menue = QAccessible::queryAccessibleInterface(f->PaintBox1);
+    ASSERT_NE(menue, nullptr);
+    ASSERT_EQ(menue->childCount(), halvora::MenuePunkte);
+    for (int i = 0; i < halvora::MenuePunkte; ++i) {
+        QAccessibleInterface* punkt = menue->child(i);
+        ASSERT_NE(punkt, nullptr);
+        EXPECT_EQ(punkt->role(), QAccessible::Button);
+        EXPECT_EQ(plattform::VonQ(punkt->text(QAccessible::Name)), halvora::Statustext(i + 1, 0).substr(1));
+        EXPECT_EQ(menue->indexOfChild(punkt), i);
+        EXPECT_FALSE(punkt->state().focused);
+        EXPECT_TRUE(punkt->state().focusable);
+        const halvora::TTrefferRechteck& r = halvora::MenueRechteck(i + 1);
+        const QPoint mitte = f->PaintBox1->mapToGlobal(QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        EXPECT_EQ(menue->childAt(mitte.x(), mitte.y()), punkt);
+    }
+    for (QWidget* k : {static_cast<QWidget*>(f->SpeedButton1), static_cast<QWidget*>(f->SpeedButton2)})
+        EXPECT_NE(k->focusPolicy() & Qt::TabFocus, 0);
+
+    // Only the keyboard's item reports the focus, and only while the menu has it.
+    f->PaintBox1->setFocus(Qt::TabFocusReason);
+    f->TastenPunkt = 2;
+    for (int i = 0; i < halvora::MenuePunkte; ++i) EXPECT_EQ(menue->child(i)->state().focused, i == 1) << i;
+    EXPECT_EQ(menue->focusChild(), menue->child(1));
+    f->CheckBox1->setFocus();
+    EXPECT_EQ(menue->focusChild(), nullptr);
+
+    // A press opens the save dialog only after the tool's call has returned.
+    seam.antworten = {std::nullopt};
+    QAccessibleInterface* speichern = menue->child(2);
+    ASSERT_NE(speichern->actionInterface(), nullptr);
+    ASSERT_EQ(speichern->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    speichern->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(seam.dialoge.empty());
+    QApplication::processEvents();
+    ASSERT_EQ(seam.dialoge.size(), 1u);
+    EXPECT_TRUE(seam.dialoge[0].Speichern);
 }

@@ -130,6 +130,23 @@ TEST_F(Anwendung, MeldungStehtUeberDemAktivenFensterUndGehtMitIhm) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(Anwendung, MeldungOhneSteuerzeichenImVorgelesenenText) {
+    auto besitzer = Fenster(QRect(40, 30, 500, 220));
+    const plattform::TAnwendungsEinrichtung einrichtung;
+    QString gelesen, gezeigt;
+    BeimDialog<QMessageBox>([&](QMessageBox* box) {
+        gezeigt = box->text();
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(box))
+            for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+                gelesen += i->text(t);
+        box->button(QMessageBox::Ok)->click();
+    });
+    plattform::Schnittstelle().Nachricht("Erste Zeile\r\nZweite\rDritte", "halvora 1.5", plattform::TKnoepfe::Ok,
+                                         plattform::TSymbol::Information);
+    EXPECT_EQ(gezeigt, "Erste Zeile\nZweite\nDritte");
+    EXPECT_FALSE(gelesen.contains(QLatin1Char('\r')));
+}
+
 TEST_F(Anwendung, HilfeOeffnetUeberIhremBesitzer) {
     auto besitzer = Fenster(QRect(200, 150, 456, 294));
     plattform::HilfeViewerZeigen("/gibt/es/nicht.hlp", "INHALT");

@@ -3,6 +3,7 @@
 // load, the labels, and the panel with its frame and weather symbol.
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -377,4 +378,26 @@ TEST_F(Anzeige, Bildschirmfotos) {
     Anzeigen("1067  Dresden");
     form->grab().save(QString("%1/anzeige_seite6.png").arg(ordner));
     form->hide();
+}
+
+TEST_F(Anzeige, PerTastaturGewaehlteStationZeigtSeite6) {
+    Liste({Zeile(80331, "M\xFCnchen", 1), Zeile(1067, "Dresden", 2), Zeile(10115, "Berlin", 3)});
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(form->SeiteWechseln(4));
+    form->ComboBox4->setCurrentIndex(0);
+    emit form->ComboBox4->activated(0);
+    // The prompt stands last; Up chooses the station above it, Tab reaches
+    // "Anzeigen...", Enter presses it.
+    form->ComboBox5->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->ComboBox5, Qt::Key_Up);
+    const QString station = form->ComboBox5->currentText();
+    ASSERT_NE(plattform::VonQ(station), plattform::Format(GetTextNr(100), {}));
+    ASSERT_TRUE(form->SpeedButton9->isEnabled());
+    QTest::keyClick(form->ComboBox5, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->SpeedButton9);
+    QTest::keyClick(form->SpeedButton9, Qt::Key_Return);
+    EXPECT_EQ(form->TabbedNotebook1->currentIndex(), 5);
+    EXPECT_EQ(form->LabelT1->text(), station);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
 #include <QApplication>
 #include <QEvent>
 #include <QListWidget>
@@ -530,4 +531,29 @@ TEST_F(Austausch, SchliessenAndTheCloseBoxWaitForTheExchange) {
     form->show();
     form->Button1->click();
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Austausch, TheStatusWindowIsInFrontAgainAfterTheErrorBox) {
+    // The box hands the activation back to the wizard, as a closed box does.
+    struct TBox : TAttrappe {
+        QWidget* assistent = nullptr;
+        int Nachricht(const std::string& t, const std::string& ti, plattform::TKnoepfe k, plattform::TSymbol s) override {
+            assistent->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(assistent));
+            return TAttrappe::Nachricht(t, ti, k, s);
+        }
+    } box;
+    box.assistent = form.get();
+    plattform::SetzeSchnittstelle(&box);
+    form->show();
+    const std::string zu = server.Basis();
+    server.Stopp();
+    kaltmere::Meldung.MeldeAdresse.Setzen(zu + "/cgi-bin/softwareinput.cgi");
+    form->NetSache();
+    ASSERT_EQ(box.Texte(), Zeilen{"Verbindung fehlgeschlagen"});
+    ASSERT_FALSE(Form6.isNull());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), Form6.data());
+    EXPECT_EQ(QGuiApplication::focusWindow(), Form6->windowHandle());
+    plattform::SetzeSchnittstelle(&seam);
 }

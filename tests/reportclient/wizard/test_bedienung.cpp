@@ -6,6 +6,11 @@
 //
 // HALVORA_BILDSCHIRMFOTOS=<folder> saves "Anzeigen..." disabled and enabled there.
 #include <QAccessible>
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QListWidget>
+#include <QTimer>
+#include <set>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +27,8 @@
 #include "QtText.h"
 #include "Anmeldedaten.h"
 #include "Regeln.h"
+#include "Koordinatenfinder.h"
+#include "Statusfenster.h"
 #include "Textbausteine.h"
 #include "Stationsseiten.h"
 
@@ -45,7 +52,11 @@ void DrueckeReiter(QTabWidget* buch, int i) {
     ASSERT_EQ(reiter->text(QAccessible::Name), QString::number(i + 1));
     ASSERT_NE(reiter->actionInterface(), nullptr);
     ASSERT_TRUE(reiter->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // The press is carried out after the call: the tool gets its reply at once.
+    const int vorher = buch->currentIndex();
     reiter->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(buch->currentIndex(), vorher);
+    QApplication::processEvents();
 }
 
 // The page the window really shows: the notebook's index, its tab bar and
@@ -318,4 +329,168 @@ TEST_F(Assistent, LangerStationsschluesselMachtDieListeNichtBildschirmbreit) {
     EXPECT_GE(liste->x() + liste->width(), links + f.ComboBox5->width());
     EXPECT_TRUE(f.screen()->availableGeometry().contains(liste->geometry())) << liste->x();
     f.ComboBox5->hidePopup();
+}
+
+namespace {
+
+bool HatSteuerzeichen(const QString& s) {
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+}
+
+// Every control of `fenster` that Tab reaches now (the page shown), as a
+// screen reader reads it: a name, a role of a control, no control character.
+void PruefeSteuerelemente(QWidget* fenster, const std::string& wo) {
+    static const std::set<QAccessible::Role> rollen = {
+        QAccessible::Button,   QAccessible::CheckBox,    QAccessible::EditableText, QAccessible::ComboBox,
+        QAccessible::SpinBox,  QAccessible::Table,       QAccessible::List,         QAccessible::PageTabList,
+        QAccessible::ToolBar,  QAccessible::Link,        QAccessible::StaticText};
+    int gesehen = 0;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled() || w->focusProxy()) continue;
+        if (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+        ++gesehen;
+        SCOPED_TRACE(wo + ": " + w->metaObject()->className() + " " + w->objectName().toStdString());
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(i, nullptr);
+        EXPECT_FALSE(i->text(QAccessible::Name).trimmed().isEmpty());
+        EXPECT_TRUE(rollen.count(i->role())) << i->role();
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            if (t != QAccessible::Value || !i->state().multiLine)  // a text of several lines has its breaks
+            EXPECT_FALSE(HatSteuerzeichen(i->text(t))) << plattform::VonQ(i->text(t));
+        for (int k = 0; k < i->childCount() && k < 50; ++k)
+            if (QAccessibleInterface* kind = i->child(k))
+                EXPECT_FALSE(HatSteuerzeichen(kind->text(QAccessible::Name))) << k;
+    }
+    EXPECT_GT(gesehen, 0) << wo;
+}
+
+// Only the control with the keyboard focus (or its part that has it) reports State focused.
+void NurDerFokusIstFokussiert(QAccessibleInterface* i, const std::string& wo, int tiefe = 0) {
+    if (!i || tiefe > 6) return;
+    if (i->state().focused) {
+        QObject* o = i->object() ? i->object() : (i->parent() ? i->parent()->object() : nullptr);
+        EXPECT_EQ(o, QApplication::focusWidget()) << wo << ": " << plattform::VonQ(i->text(QAccessible::Name));
+    }
+    for (int k = 0; k < i->childCount() && k < 60; ++k) NurDerFokusIstFokussiert(i->child(k), wo, tiefe + 1);
+}
+
+}  // namespace
+
+TEST_F(Assistent, JedesSteuerelementHatNamenUndRolleAufJederSeite) {
+    TForm1& f = Neu();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    MeldungenGeladen = true;
+    for (int seite = 0; seite < 6; ++seite) {
+        ASSERT_TRUE(f.SeiteWechseln(seite));
+        QApplication::processEvents();
+        PruefeSteuerelemente(&f, "Seite " + std::to_string(seite + 1));
+        // A field of the page has the focus: the page's tab does not report it.
+        for (QWidget* w : f.Seite[seite]->findChildren<QWidget*>())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !w->focusProxy()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        NurDerFokusIstFokussiert(QAccessible::queryAccessibleInterface(&f), "Seite " + std::to_string(seite + 1));
+    }
+    MeldungenGeladen = false;
+    // The map names what it shows; the status list and its bar have names too.
+    EXPECT_EQ(Name(f.PaintBox4), "Karte Deutschland");
+
+    TForm3 finder(&f);
+    finder.show();
+    PruefeSteuerelemente(&finder, "Koordinatenfinder");
+    TForm4 anmeldung(&f);
+    anmeldung.show();
+    PruefeSteuerelemente(&anmeldung, "Anmeldedaten");
+    TForm5 regeln(&f);
+    regeln.show();
+    PruefeSteuerelemente(&regeln, "Regeln");
+    TForm6 status(&f);
+    status.show();
+    PruefeSteuerelemente(&status, "Status");
+    EXPECT_EQ(Name(status.ListBox1), "Verlauf der Meldung");
+    EXPECT_EQ(Name(status.ProgressBar1), "Fortschritt");
+}
+
+TEST_F(Assistent, JederKnopfNimmtDenFokusInDerReiheSeinerSeite) {
+    TForm1& f = Neu();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // The buttons of each page in the order Tab reaches them, from the page's help button.
+    const std::vector<std::vector<QWidget*>> reihen = {
+        std::vector<QWidget*>{f.SpeedButtonTB1, f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.ComboBox1, f.ComboBox2, f.Button1},
+        std::vector<QWidget*>{f.SpeedButtonTB2, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.SpeedButton1, f.SpinEdit1, f.Button1},
+        std::vector<QWidget*>{f.SpeedButton6, f.StringGrid1, f.Button1},
+        std::vector<QWidget*>{f.SpeedButtonTB4, f.SpeedButton4, f.CheckBox1, f.SpeedButton3, f.SpeedButton10, f.SpeedButton5, f.Button1},
+    };
+    for (std::size_t seite = 0; seite < reihen.size(); ++seite) {
+        SCOPED_TRACE(seite + 1);
+        ASSERT_TRUE(f.SeiteWechseln(static_cast<int>(seite)));
+        reihen[seite].front()->setFocus(Qt::TabFocusReason);
+        for (std::size_t k = 1; k < reihen[seite].size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), reihen[seite][k]) << k;
+        }
+    }
+    // Enter and Space press a speed button: "Regeln" opens the rules.
+    ASSERT_TRUE(f.SeiteWechseln(3));
+    for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Space}) {
+        bool offen = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<TForm5*>(QApplication::activeModalWidget())) {
+                offen = true;
+                d->reject();
+            }
+        });
+        f.SpeedButton4->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.SpeedButton4, taste);
+        EXPECT_TRUE(offen) << taste;
+    }
+}
+
+TEST_F(Assistent, EinDrueckenKehrtZurueckBevorDieBoxKommt) {
+    TForm1& f = Neu();
+    ASSERT_TRUE(f.SeiteWechseln(1));
+    // "Finde Koordinaten!": the finder comes only after the press has returned.
+    bool zurueck = false, gekommen = false, warZurueck = false;
+    auto* wache = new QTimer(&f);
+    QObject::connect(wache, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<TForm3*>(QApplication::activeModalWidget())) {
+            gekommen = true;
+            warZurueck = zurueck;
+            d->reject();
+        }
+    });
+    wache->start(5);
+    QAccessibleInterface* knopf = QAccessible::queryAccessibleInterface(f.SpeedButton1);
+    ASSERT_NE(knopf->actionInterface(), nullptr);
+    knopf->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    zurueck = true;
+    EXPECT_FALSE(gekommen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gekommen; }, 2000));
+    EXPECT_TRUE(warZurueck);
+    wache->stop();
+
+    // Page tab 6 without reports: the refusal comes after the press has returned.
+    struct TBox : TSeam {
+        bool* zurueck;
+        bool warZurueck = false;
+        int Nachricht(const std::string& t, const std::string& ti, plattform::TKnoepfe k, plattform::TSymbol s) override {
+            warZurueck = *zurueck;
+            return TSeam::Nachricht(t, ti, k, s);
+        }
+    } box;
+    box.zurueck = &zurueck;
+    plattform::SetzeSchnittstelle(&box);
+    zurueck = false;
+    QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(f.TabbedNotebook1->tabBar());
+    leiste->child(5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    zurueck = true;
+    EXPECT_TRUE(box.nachrichten.empty());
+    QApplication::processEvents();
+    ASSERT_EQ(box.Texte(), std::vector<std::string>{GetTextNr(502)});
+    EXPECT_TRUE(box.warZurueck);
+    EXPECT_EQ(f.TabbedNotebook1->currentIndex(), 1);
+    plattform::SetzeSchnittstelle(&seam);
 }

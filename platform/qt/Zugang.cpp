@@ -1,0 +1,237 @@
+#include "Zugang.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+namespace plattform {
+
+namespace {
+
+QString OhneKuerzel(QString text) {
+    // "&&" stands for one "&"; a single "&" marks the shortcut letter.
+    text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0xE000), QLatin1Char('&'));
+    return text;
+}
+
+// A part of a TTeileZugang: a push button (or page tab) of its own.
+class TTeilZugang : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TTeilZugang(TTeileZugang* eltern, int index) : eltern_(eltern), index_(index) {}
+
+    bool isValid() const override { return eltern_ && eltern_->isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return eltern_->window(); }
+    QAccessibleInterface* parent() const override { return eltern_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? eltern_->Teil(index_).Name : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QWidget* w = eltern_->Steuerelement();
+        const QRect r = eltern_->Teil(index_).Rechteck;
+        return QRect(w->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return eltern_->Teil(index_).Rolle; }
+    QAccessible::State state() const override {
+        const QWidget* w = eltern_->Steuerelement();
+        const TTeil t = eltern_->Teil(index_);
+        QAccessible::State s;
+        s.focusable = w->focusPolicy() != Qt::NoFocus;
+        s.focused = t.Fokussiert;
+        s.selectable = t.Waehlbar;
+        s.selected = t.Waehlbar && t.Gewaehlt;
+        s.disabled = !w->isEnabled();
+        s.invisible = !w->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType typ) override {
+        if (typ == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& aktion) override {
+        if (aktion == pressAction()) eltern_->Druecke(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TTeileZugang* eltern_;
+    int index_;
+};
+
+// A tool button: pressed by a tool, it is clicked after the call.
+class TKnopfZugang : public QAccessibleWidget {
+public:
+    explicit TKnopfZugang(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
+
+    QAbstractButton* Knopf() const { return static_cast<QAbstractButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) s = OhneKuerzel(Knopf()->text());
+        if (t == QAccessible::Name && s.isEmpty()) s = Knopf()->toolTip();
+        return s;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = Knopf()->isDown();
+        s.checkable = Knopf()->isCheckable();
+        s.checked = Knopf()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion != pressAction()) {
+            QAccessibleWidget::doAction(aktion);
+            return;
+        }
+        if (!Knopf()->isEnabled()) return;
+        QPointer<QAbstractButton> b = Knopf();
+        Nachher(b, [b] {
+            if (b && b->isEnabled()) b->click();
+        });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* Reiterleiste(QTabBar* leiste) {
+    return new TTeileZugang(
+        leiste, QAccessible::PageTabList, QString(), [leiste] { return leiste->count(); },
+        [leiste](int i) {
+            TTeil t;
+            t.Rolle = QAccessible::PageTab;
+            t.Name = OhneKuerzel(leiste->tabText(i));
+            t.Rechteck = leiste->tabRect(i);
+            t.Waehlbar = true;
+            t.Gewaehlt = leiste->currentIndex() == i;
+            t.Fokussiert = t.Gewaehlt && leiste->hasFocus();
+            return t;
+        },
+        [leiste](int i) { leiste->setCurrentIndex(i); });
+}
+
+QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("QToolButton")) {
+        auto* b = qobject_cast<QToolButton*>(objekt);
+        if (b && !b->menu()) return new TKnopfZugang(b);
+    }
+    if (klasse == QLatin1String("QTabBar")) {
+        if (auto* leiste = qobject_cast<QTabBar*>(objekt)) return Reiterleiste(leiste);
+    }
+    return nullptr;
+}
+
+int eingerichtet = 0;
+
+class TEnterFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* b = qobject_cast<QPushButton*>(objekt);
+        if (!b || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+            (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (b->isDefault() || b->autoDefault()) return false;  // the button's own handling
+        if (!k->isAutoRepeat()) b->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void ZugangEinrichten() {
+    if (eingerichtet++ == 0) QAccessible::installFactory(Fabrik);
+}
+
+void ZugangAbbauen() {
+    if (eingerichtet > 0 && --eingerichtet == 0) QAccessible::removeFactory(Fabrik);
+}
+
+void EnterDrueckt(QWidget* fenster) {
+    auto* filter = new TEnterFilter(fenster);
+    for (QPushButton* b : fenster->findChildren<QPushButton*>()) b->installEventFilter(filter);
+}
+
+void Nachher(QObject* ziel, std::function<void()> aktion) {
+    QTimer::singleShot(0, ziel, std::move(aktion));
+}
+
+TTeileZugang::TTeileZugang(QWidget* w, QAccessible::Role rolle, const QString& name,
+                           std::function<int()> anzahl, std::function<TTeil(int)> teil,
+                           std::function<void(int)> druecken)
+    : QAccessibleWidget(w, rolle),
+      name_(name),
+      anzahl_(std::move(anzahl)),
+      teil_(std::move(teil)),
+      druecken_(std::move(druecken)) {}
+
+TTeileZugang::~TTeileZugang() {
+    for (QAccessibleInterface* k : kinder_)
+        if (k) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(k));
+}
+
+QString TTeileZugang::text(QAccessible::Text t) const {
+    QString s = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && s.isEmpty()) s = name_;
+    return s;
+}
+
+int TTeileZugang::childCount() const { return anzahl_(); }
+
+QAccessibleInterface* TTeileZugang::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    if (static_cast<int>(kinder_.size()) <= index) kinder_.resize(index + 1, nullptr);
+    if (!kinder_[index]) {
+        kinder_[index] = new TTeilZugang(const_cast<TTeileZugang*>(this), index);
+        QAccessible::registerAccessibleInterface(kinder_[index]);
+    }
+    return kinder_[index];
+}
+
+int TTeileZugang::indexOfChild(const QAccessibleInterface* kind) const {
+    for (int i = 0; i < static_cast<int>(kinder_.size()); ++i)
+        if (kinder_[i] == kind) return i;
+    return -1;
+}
+
+QAccessibleInterface* TTeileZugang::childAt(int x, int y) const {
+    const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+    for (int i = 0; i < childCount(); ++i)
+        if (teil_(i).Rechteck.contains(p)) return child(i);
+    return nullptr;
+}
+
+QAccessibleInterface* TTeileZugang::focusChild() const {
+    for (int i = 0; i < childCount(); ++i)
+        if (teil_(i).Fokussiert) return child(i);
+    return nullptr;
+}
+
+void TTeileZugang::Druecke(int index) {
+    if (!widget()->isEnabled()) return;
+    QPointer<QWidget> w = widget();
+    auto druecken = druecken_;
+    Nachher(w, [w, druecken, index] {
+        if (w && w->isEnabled()) druecken(index);
+    });
+}
+
+}  // namespace plattform
