@@ -263,6 +263,15 @@ const char TestSchluessel[] =
     "k0hPyBP+g50ClYX57nlZYRVcEuzzYdWuan0GuPYoNLMvAAmvalRsv0yx\n"
     "-----END PRIVATE KEY-----\n";
 
+// A TLS server on 127.0.0.1 with the test certificate and its key.
+static bool LauschtMitTestzertifikat(QSslServer& server, const QSslCertificate& zertifikat) {
+    QSslConfiguration eigene = QSslConfiguration::defaultConfiguration();
+    eigene.setLocalCertificate(zertifikat);
+    eigene.setPrivateKey(QSslKey(QByteArray(TestSchluessel), QSsl::Ec));
+    server.setSslConfiguration(eigene);
+    return server.listen(QHostAddress::LocalHost);
+}
+
 TEST(NMHTTP, HttpsSendsTheSameRequestOverVerifiedTls) {
     App();
     const QSslCertificate zertifikat{QByteArray(TestZertifikat)};
@@ -272,11 +281,7 @@ TEST(NMHTTP, HttpsSendsTheSameRequestOverVerifiedTls) {
     if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
 
     QSslServer server;
-    QSslConfiguration eigene = QSslConfiguration::defaultConfiguration();
-    eigene.setLocalCertificate(zertifikat);
-    eigene.setPrivateKey(QSslKey(QByteArray(TestSchluessel), QSsl::Ec));
-    server.setSslConfiguration(eigene);
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    ASSERT_TRUE(LauschtMitTestzertifikat(server, zertifikat));
     QByteArray empfangen;
     QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
         QTcpSocket* s = server.nextPendingConnection();
@@ -303,11 +308,7 @@ TEST(NMHTTP, AnUntrustedCertificateSaysWhyTheConnectionFailed) {
     if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
     const QSslCertificate zertifikat{QByteArray(TestZertifikat)};
     QSslServer server;
-    QSslConfiguration eigene = QSslConfiguration::defaultConfiguration();
-    eigene.setLocalCertificate(zertifikat);
-    eigene.setPrivateKey(QSslKey(QByteArray(TestSchluessel), QSsl::Ec));
-    server.setSslConfiguration(eigene);
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    ASSERT_TRUE(LauschtMitTestzertifikat(server, zertifikat));
     QByteArray empfangen;
     QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [&] {
         QTcpSocket* s = server.nextPendingConnection();
