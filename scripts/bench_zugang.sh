@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 nur=${1:-}
-export BENCH=build/benchbin/bench_zugang
+export BENCH=${BENCH:-build/benchbin/bench_zugang}
 lauf() {
     # $1: the benchmarks, then the environment of the program
     local welche=$1
