@@ -1,6 +1,9 @@
 #include "Zugang.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -124,7 +127,67 @@ QAccessibleInterface* Reiterleiste(QTabBar* leiste) {
         [leiste](int i) { leiste->setCurrentIndex(i); });
 }
 
+const char* const LangeListe = "plattform_langeListe";
+
+// The box whose drop-down list `liste` is.
+QComboBox* Box(QWidget* liste) {
+    for (QWidget* w = liste->parentWidget(); w; w = w->parentWidget())
+        if (auto* box = qobject_cast<QComboBox*>(w)) return box;
+    return nullptr;
+}
+
+// The drop-down list of a box marked by ListeNurOffen: its entries are its
+// children only while it is shown; an assistive tool that walks the window
+// then costs the same however many entries the box holds. Each child is
+// answered from the model by its row, without a pass over the others.
+class TListenZugang : public TTeileZugang {
+public:
+    explicit TListenZugang(QAbstractItemView* liste)
+        : TTeileZugang(
+              liste, QAccessible::List, QString(),
+              [liste] { return liste->isVisible() && liste->model() ? liste->model()->rowCount(liste->rootIndex()) : 0; },
+              [liste](int i) {
+                  TTeil t;
+                  const QModelIndex m = liste->model()->index(i, 0, liste->rootIndex());
+                  t.Rolle = QAccessible::ListItem;
+                  t.Name = m.data(Qt::DisplayRole).toString();
+                  t.Rechteck = liste->visualRect(m).translated(liste->viewport()->pos());
+                  t.Waehlbar = true;
+                  t.Gewaehlt = liste->selectionModel() && liste->selectionModel()->isSelected(m);
+                  t.Fokussiert = liste->hasFocus() && liste->currentIndex() == m;
+                  return t;
+              },
+              [liste](int i) {
+                  // As the user takes the entry in the open list: made current,
+                  // then Return (the box takes it, closes the list and tells
+                  // its choice).
+                  if (!liste->isVisible() || !liste->model() || i >= liste->model()->rowCount(liste->rootIndex()))
+                      return;
+                  liste->setCurrentIndex(liste->model()->index(i, 0, liste->rootIndex()));
+                  QKeyEvent druck(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                  QCoreApplication::sendEvent(liste, &druck);
+              }),
+          liste_(liste) {}
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (childCount() == 0) return nullptr;
+        const QModelIndex m = liste_->indexAt(liste_->viewport()->mapFromGlobal(QPoint(x, y)));
+        return m.isValid() ? child(m.row()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (childCount() == 0 || !liste_->hasFocus() || !liste_->currentIndex().isValid()) return nullptr;
+        return child(liste_->currentIndex().row());
+    }
+
+private:
+    QAbstractItemView* liste_;
+};
+
 QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
+    if (auto* liste = qobject_cast<QAbstractItemView*>(objekt)) {
+        QComboBox* box = Box(liste);
+        if (box && box->view() == liste && box->property(LangeListe).toBool()) return new TListenZugang(liste);
+    }
     if (klasse == QLatin1String("QToolButton")) {
         auto* b = qobject_cast<QToolButton*>(objekt);
         if (b && !b->menu()) return new TKnopfZugang(b);
@@ -163,6 +226,17 @@ void ZugangEinrichten() {
 
 void ZugangAbbauen() {
     if (eingerichtet > 0 && --eingerichtet == 0) QAccessible::removeFactory(Fabrik);
+}
+
+void ListeNurOffen(QComboBox* box) {
+    box->setProperty(LangeListe, true);
+    // With a bridge on, the list's interface of the usual kind is made as
+    // soon as the list exists: it is made anew.
+    QAccessibleInterface* bisher = QAccessible::queryAccessibleInterface(box->view());
+    if (bisher && !dynamic_cast<TListenZugang*>(bisher)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(bisher));
+        QAccessible::queryAccessibleInterface(box->view());
+    }
 }
 
 void EnterDrueckt(QWidget* fenster) {

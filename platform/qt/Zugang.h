@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QPointer>
 #include <functional>
 #include <vector>
@@ -22,6 +23,12 @@ namespace plattform {
 // library removes its factory before it is unloaded).
 void ZugangEinrichten();
 void ZugangAbbauen();
+
+// The drop-down list of `box` shows its entries to assistive tools only
+// while it is open (for a box of very many entries: a tool that walks the
+// window would otherwise be served every entry, one call each). The box
+// keeps the view it has now; ZugangEinrichten must be in force.
+void ListeNurOffen(QComboBox* box);
 
 // Enter and Return press every push button of `fenster` that has the focus
 // (as Space does), also one that is no default button.

@@ -21,6 +21,7 @@
 
 #include "Anwendung.h"
 #include "Erweitert.h"
+#include "Zugang.h"
 #include "Figurrahmen.h"
 #include "Format.h"
 #include "Gestaltung.h"
@@ -158,6 +159,7 @@ void TForm1::BaueSeite5() {
     ComboBox5->setFont(Schrift(11));
     ComboBox5->setEditable(false);
     ListenbreiteBegrenzen(ComboBox5, width());  // however long a station key is
+    plattform::ListeNurOffen(ComboBox5);  // as many entries as stations
     connect(ComboBox5, &QComboBox::activated, this,
             [this] { plattform::Anwendung().Behandle([this] { ComboBox5Change(ComboBox5); }); });
 

@@ -24,6 +24,7 @@
 #include <algorithm>
 
 #include "Kartenseite.h"
+#include "Zugang.h"
 #include "QtText.h"
 #include "Anmeldedaten.h"
 #include "Regeln.h"
@@ -329,6 +330,92 @@ TEST_F(Assistent, LangerStationsschluesselMachtDieListeNichtBildschirmbreit) {
     EXPECT_GE(liste->x() + liste->width(), links + f.ComboBox5->width());
     EXPECT_TRUE(f.screen()->availableGeometry().contains(liste->geometry())) << liste->x();
     f.ComboBox5->hidePopup();
+}
+
+namespace {
+
+// The accessible controls below `i`, as a tool that walks the window reads them.
+int Zugaenge(QAccessibleInterface* i, int tiefe = 0) {
+    if (!i || tiefe > 20) return 0;
+    int n = 1;
+    for (int k = 0; k < i->childCount(); ++k) n += Zugaenge(i->child(k), tiefe + 1);
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Assistent, StationsboxZeigtIhreEintraegeNurOffen) {
+    TForm1& f = Neu();
+    MeldungenGeladen = true;
+    ASSERT_TRUE(f.SeiteWechseln(4));
+    MeldungenGeladen = false;
+    QApplication::processEvents();
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(&f);
+    // A walk of the window reads as many controls with 3 stations as with
+    // 3,000: the box's entries are no children while its list is closed.
+    auto mitStationen = [&f](int anzahl) {
+        std::vector<std::string> zeilen;
+        for (int i = 0; i < anzahl; ++i) zeilen.push_back(kartenseite::Zeile(10000 + i, "Ort", "50-44-7-6"));
+        *MeldungsListe = zeilen;
+        f.GetStationenListe();
+        QApplication::processEvents();
+        EXPECT_EQ(f.ComboBox5->count(), anzahl + 1);
+    };
+    mitStationen(3);
+    const int wenige = Zugaenge(fenster);
+    {
+        // Also a box whose list had its interface of the usual kind already
+        // (as it has as soon as it exists while a bridge is on).
+        QComboBox b;
+        for (int i = 0; i < 100; ++i) b.addItem(QString::number(i));
+        ASSERT_EQ(QAccessible::queryAccessibleInterface(b.view())->childCount(), 100);
+        plattform::ListeNurOffen(&b);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(b.view())->childCount(), 0);
+    }
+    mitStationen(3000);
+    EXPECT_EQ(Zugaenge(fenster), wenige);
+    MeldungenGeladen = true;
+    for (int seite : {5, 4}) {
+        EXPECT_TRUE(f.SeiteWechseln(seite));
+        QApplication::processEvents();
+        EXPECT_EQ(Zugaenge(fenster), wenige) << "page " << seite + 1;
+    }
+    MeldungenGeladen = false;
+
+    // Open, the list has every entry as its child, named by its text, the
+    // current one focused; a press on an entry takes it as a click does.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f.ComboBox5);
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(f.ComboBox5->view());
+    ASSERT_EQ(box->childCount(), 1);
+    EXPECT_EQ(box->child(0), liste);
+    EXPECT_EQ(liste->role(), QAccessible::List);
+    EXPECT_EQ(liste->childCount(), 0);
+    f.ComboBox5->showPopup();
+    QApplication::processEvents();
+    ASSERT_EQ(liste->childCount(), 3001);
+    for (int k : {0, 1234, 3000}) {
+        EXPECT_EQ(liste->child(k)->text(QAccessible::Name), f.ComboBox5->itemText(k)) << k;
+        EXPECT_EQ(liste->child(k)->role(), QAccessible::ListItem);
+        EXPECT_EQ(liste->child(k)->parent(), liste);
+        EXPECT_EQ(liste->indexOfChild(liste->child(k)), k);
+    }
+    ASSERT_NE(liste->focusChild(), nullptr);
+    EXPECT_EQ(liste->focusChild(), liste->child(3000));
+    EXPECT_TRUE(liste->child(3000)->state().selected);
+    EXPECT_FALSE(liste->child(1234)->state().selected);
+    const QRect r = liste->child(1234)->rect();
+    f.ComboBox5->view()->scrollTo(f.ComboBox5->model()->index(1234, 0));
+    EXPECT_EQ(liste->childAt(liste->child(1234)->rect().center().x(), liste->child(1234)->rect().center().y()),
+              liste->child(1234))
+        << r.y();
+    ASSERT_NE(liste->child(1234)->actionInterface(), nullptr);
+    liste->child(1234)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(f.ComboBox5->currentIndex(), 3000) << "carried out after the call";
+    QApplication::processEvents();
+    EXPECT_EQ(f.ComboBox5->currentIndex(), 1234);
+    EXPECT_FALSE(f.ComboBox5->view()->isVisible());
+    EXPECT_TRUE(f.SpeedButton9->isEnabled()) << "the choice reached the page";
+    EXPECT_EQ(liste->childCount(), 0);
 }
 
 namespace {
