@@ -40,6 +40,26 @@ TEST(Meldungsspeicher, NothingOfALongOrLargeAnswerIsLost) {
     EXPECT_EQ(zeilen[7].size(), erwartet[7].size());  // not cut to 255
 }
 
+// Every byte below 32 becomes a blank, wherever it stands in a line (the
+// blanking looks at eight bytes together), and no other byte changes: each
+// byte value at each place of lines of 10 to 19 bytes, downloaded and read
+// from the file.
+TEST(Meldungsspeicher, EveryControlByteAnywhereInALineBecomesABlank) {
+    for (std::size_t laenge = 10; laenge < 20; ++laenge)
+        for (std::size_t stelle = 0; stelle < laenge; ++stelle)
+            for (int b = 1; b < 256; ++b) {
+                const char c = static_cast<char>(b);
+                if (c == '~' || c == '\r' || c == '\n') continue;
+                std::string zeile(laenge, '\xE4');
+                zeile[stelle] = c;
+                std::string erwartet = zeile;
+                if (b < 32) erwartet[stelle] = ' ';
+                const Zeilen geladen = TeileMeldungen(zeile + "~"), gelesen = LiesMeldungszeilen(zeile + "\r\n");
+                ASSERT_EQ(geladen, Zeilen{erwartet}) << laenge << " " << stelle << " " << b;
+                ASSERT_EQ(gelesen, Zeilen{erwartet}) << laenge << " " << stelle << " " << b;
+            }
+}
+
 TEST(Meldungsspeicher, ReadingEndsLinesAtCrLfCrOrLfAndDropsShortOnes) {
     const std::string zehn = "0123456789", neun = "012345678", lang = "104|lange Zeile";
     const struct {
