@@ -23,7 +23,7 @@
 
 namespace kaltmere {
 
-void TForm1::NewWetterMeldungTeilen(const std::string& Antwort) {
+void TForm1::NewWetterMeldungTeilen(const std::vector<std::string_view>& Antwort) {
     std::vector<std::string> zeilen = TeileMeldungen(Antwort);
     if (!MeldungsListe) return;
     *MeldungsListe = std::move(zeilen);
@@ -133,7 +133,6 @@ void TForm1::NetSache() {
 
         // 11., 12. the five days ending today, oldest first
         NMHTTP1.InputFileMode = false;
-        std::string antwort;
         std::vector<std::string> tage;  // the bodies of the days that are joined
         int gueltigeTage = 0;
         TKalenderDatum heute;
@@ -166,14 +165,8 @@ void TForm1::NetSache() {
                 ++gueltigeTage;
             }
         }
-        // Joined in one copy.
-        std::size_t laenge = 0;
-        for (const std::string& t : tage) laenge += t.size();
-        antwort.reserve(laenge);
-        for (std::string& t : tage) {
-            antwort += t;
-            std::string().swap(t);
-        }
+        // Split as one joined answer, without a copy of them joined.
+        std::vector<std::string_view> antwort(tage.begin(), tage.end());
 
         // 13. to 17. store the reports and show them; when no day came
         // back whole, the reports stay as they were. The download counts as
@@ -188,6 +181,8 @@ void TForm1::NetSache() {
             std::vector<std::string> alt;
             if (MeldungsListe) alt = std::move(*MeldungsListe);
             NewWetterMeldungTeilen(antwort);
+            std::vector<std::string_view>().swap(antwort);
+            std::vector<std::string>().swap(tage);
             bool gespeichert = false;
             auto nichtGespeichert = [&] {
                 if (MeldungsListe) *MeldungsListe = std::move(alt);

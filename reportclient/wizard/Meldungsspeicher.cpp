@@ -45,13 +45,37 @@ void Entsteuere(std::string& zeile) {
 }  // namespace
 
 std::vector<std::string> TeileMeldungen(std::string_view antwort) {
+    return TeileMeldungen(std::vector<std::string_view>{antwort});
+}
+
+std::vector<std::string> TeileMeldungen(const std::vector<std::string_view>& antworten) {
+    const char ende = archiv::MeldungsEnde;
+    // As many places as there are line ends.
+    std::size_t anzahl = 0;
+    for (const std::string_view a : antworten)
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const void* t = std::memchr(a.data() + i, ende, a.size() - i);
+            if (!t) break;
+            i = static_cast<std::size_t>(static_cast<const char*>(t) - a.data());
+            ++anzahl;
+        }
     std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    for (std::size_t ende; (ende = antwort.find(archiv::MeldungsEnde, anfang)) != std::string_view::npos;
-         anfang = ende + 1) {
-        // A line break or a zero byte inside a report would not come back
-        // from the file as the same line.
-        Entsteuere(zeilen.emplace_back(antwort.substr(anfang, ende - anfang)));
+    zeilen.reserve(anzahl);
+    std::string begonnen;  // the start of a line that an earlier answer left open
+    for (const std::string_view a : antworten) {
+        std::size_t anfang = 0;
+        for (std::size_t e; (e = a.find(ende, anfang)) != std::string_view::npos; anfang = e + 1) {
+            // A line break or a zero byte inside a report would not come back
+            // from the file as the same line.
+            if (begonnen.empty()) {
+                Entsteuere(zeilen.emplace_back(a.substr(anfang, e - anfang)));
+            } else {
+                begonnen += a.substr(anfang, e - anfang);
+                Entsteuere(zeilen.emplace_back(std::move(begonnen)));
+                begonnen.clear();
+            }
+        }
+        begonnen += a.substr(anfang);
     }
     return zeilen;
 }

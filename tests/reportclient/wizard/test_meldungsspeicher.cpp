@@ -28,6 +28,22 @@ TEST(Meldungsspeicher, JoinedAnswerGivesTheLinesFollowedByATilde) {
     for (const auto& f : faelle) EXPECT_EQ(TeileMeldungen(f.antwort), f.zeilen) << f.antwort;
 }
 
+// The day answers split as they come give the lines of the answer joined,
+// wherever one ends: inside a line, right at or after a "~", empty.
+TEST(Meldungsspeicher, AnswersSplitApartGiveTheLinesOfTheJoinedAnswer) {
+    const std::string ganz = "104|A\t1~~104|B2~104|C3~Rest";
+    const Zeilen erwartet = TeileMeldungen(ganz);
+    ASSERT_EQ(erwartet, (Zeilen{"104|A 1", "", "104|B2", "104|C3"}));
+    for (std::size_t a = 0; a <= ganz.size(); ++a)
+        for (std::size_t b = a; b <= ganz.size(); ++b) {
+            const std::string_view g(ganz);
+            EXPECT_EQ(TeileMeldungen(std::vector<std::string_view>{g.substr(0, a), g.substr(a, b - a), g.substr(b), {}}),
+                      erwartet)
+                << a << " " << b;
+        }
+    EXPECT_EQ(TeileMeldungen(std::vector<std::string_view>{}), Zeilen{});
+}
+
 TEST(Meldungsspeicher, NothingOfALongOrLargeAnswerIsLost) {
     std::string antwort;
     Zeilen erwartet;
