@@ -1,4 +1,5 @@
 // The archive exchange and the downloaded report store of the wizard window.
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressBar>
@@ -201,6 +202,12 @@ void TForm1::NetSache() {
             if (!selbst) return;
             if (gespeichert) {
                 text(654);
+                // The store is on disk: the window's events run before the
+                // map and the station box are rebuilt ("Schließen" and the
+                // close box still wait; a view change chosen now builds from
+                // the new reports, and the view change below follows it).
+                QCoreApplication::processEvents();
+                if (!selbst) return;
                 if (Ansicht == 3) ZeichneLogo();
                 else ZeichneEnd();
                 GetStationenListe();
@@ -227,7 +234,8 @@ void TForm1::NetSache() {
         ende();
         // No event runs between the rebuild above and this view change, so
         // the station box, rebuilt from the same reports for the same view,
-        // cannot differ and is not built a second time.
+        // cannot differ and is not built a second time; for another view it
+        // is.
         ComboBox4Change(stationsboxAnsicht);
     } catch (const std::exception& e) {
         if (!selbst) return;
