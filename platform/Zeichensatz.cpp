@@ -102,6 +102,10 @@ std::string NachUtf8(std::string_view cp1252, bool mitPfaden) {
 
 std::string Cp1252ZuUtf8(std::string_view cp1252) { return NachUtf8(cp1252, false); }
 
+char16_t Cp1252Zeichen(unsigned char b) {
+    return b >= 0x80 && b < 0xA0 && Bereich80[b - 0x80] ? Bereich80[b - 0x80] : char16_t{b};
+}
+
 std::string NachrichtZuUtf8(std::string_view cp1252) { return NachUtf8(cp1252, true); }
 
 std::string Utf8ZuCp1252(std::string_view utf8) {

@@ -15,6 +15,9 @@ namespace plattform {
 // Every byte as its character: a text of a report or a field is never read
 // for path marks.
 std::string Cp1252ZuUtf8(std::string_view cp1252);
+// The character of one byte (every Windows-1252 character is one UTF-16
+// unit; a byte without a character stands for itself, as above).
+char16_t Cp1252Zeichen(unsigned char b);
 // A message of the program (a message box, the error box, a status line
 // naming a file): marked paths (PfadImText) in it are given with their own
 // bytes, the rest as Cp1252ZuUtf8 does.

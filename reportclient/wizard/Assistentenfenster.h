@@ -97,7 +97,7 @@ public:
     // ==== end of pages 1, 2 and 4
 
     // downloaded report store WetterMeldungen.wmd (1 = load, 2 = save)
-    void NewWetterMeldungTeilen(const std::string& Antwort);
+    void NewWetterMeldungTeilen(const std::vector<std::string_view>& Antwort);
     void CacheWettermeldungen(std::uint8_t Modus);
 
     // the exchange with the archive service

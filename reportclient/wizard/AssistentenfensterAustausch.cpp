@@ -1,4 +1,5 @@
 // The archive exchange and the downloaded report store of the wizard window.
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressBar>
@@ -23,7 +24,7 @@
 
 namespace kaltmere {
 
-void TForm1::NewWetterMeldungTeilen(const std::string& Antwort) {
+void TForm1::NewWetterMeldungTeilen(const std::vector<std::string_view>& Antwort) {
     std::vector<std::string> zeilen = TeileMeldungen(Antwort);
     if (!MeldungsListe) return;
     *MeldungsListe = std::move(zeilen);
@@ -133,7 +134,6 @@ void TForm1::NetSache() {
 
         // 11., 12. the five days ending today, oldest first
         NMHTTP1.InputFileMode = false;
-        std::string antwort;
         std::vector<std::string> tage;  // the bodies of the days that are joined
         int gueltigeTage = 0;
         TKalenderDatum heute;
@@ -166,14 +166,8 @@ void TForm1::NetSache() {
                 ++gueltigeTage;
             }
         }
-        // Joined in one copy.
-        std::size_t laenge = 0;
-        for (const std::string& t : tage) laenge += t.size();
-        antwort.reserve(laenge);
-        for (std::string& t : tage) {
-            antwort += t;
-            std::string().swap(t);
-        }
+        // Split as one joined answer, without a copy of them joined.
+        std::vector<std::string_view> antwort(tage.begin(), tage.end());
 
         // 13. to 17. store the reports and show them; when no day came
         // back whole, the reports stay as they were. The download counts as
@@ -188,6 +182,8 @@ void TForm1::NetSache() {
             std::vector<std::string> alt;
             if (MeldungsListe) alt = std::move(*MeldungsListe);
             NewWetterMeldungTeilen(antwort);
+            std::vector<std::string_view>().swap(antwort);
+            std::vector<std::string>().swap(tage);
             bool gespeichert = false;
             auto nichtGespeichert = [&] {
                 if (MeldungsListe) *MeldungsListe = std::move(alt);
@@ -206,6 +202,12 @@ void TForm1::NetSache() {
             if (!selbst) return;
             if (gespeichert) {
                 text(654);
+                // The store is on disk: the window's events run before the
+                // map and the station box are rebuilt ("Schließen" and the
+                // close box still wait; a view change chosen now builds from
+                // the new reports, and the view change below follows it).
+                QCoreApplication::processEvents();
+                if (!selbst) return;
                 if (Ansicht == 3) ZeichneLogo();
                 else ZeichneEnd();
                 GetStationenListe();
@@ -232,7 +234,8 @@ void TForm1::NetSache() {
         ende();
         // No event runs between the rebuild above and this view change, so
         // the station box, rebuilt from the same reports for the same view,
-        // cannot differ and is not built a second time.
+        // cannot differ and is not built a second time; for another view it
+        // is.
         ComboBox4Change(stationsboxAnsicht);
     } catch (const std::exception& e) {
         if (!selbst) return;

@@ -1,6 +1,7 @@
 #include "Meldungsspeicher.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -17,17 +18,64 @@ std::optional<TKalenderDatum> FestesHeute;
 
 std::string MeldungsDatei() { return plattform::Datenverzeichnis() + MeldungsDateiName; }
 
+namespace {
+
+// Every control character of a line (a TAB, an ESC, a line break, a zero
+// byte) becomes a blank, downloaded or read from the file. Eight bytes are
+// looked at together; only a word that holds one is gone through byte by
+// byte (most lines hold none).
+void Entsteuere(std::string& zeile) {
+    char* p = zeile.data();
+    const std::size_t n = zeile.size();
+    std::size_t i = 0;
+    constexpr std::uint64_t Eins = 0x0101010101010101ull, Hoch = 0x8080808080808080ull;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        // Bit 7 of a byte below 32 (and perhaps of one from 0x80 up, which
+        // the bytes below sort out): (b - 32) borrows only there.
+        if (((w - 32 * Eins) & ~w & Hoch) == 0) continue;
+        for (std::size_t k = i; k < i + 8; ++k)
+            if (static_cast<unsigned char>(p[k]) < 32) p[k] = ' ';
+    }
+    for (; i < n; ++i)
+        if (static_cast<unsigned char>(p[i]) < 32) p[i] = ' ';
+}
+
+}  // namespace
+
 std::vector<std::string> TeileMeldungen(std::string_view antwort) {
+    return TeileMeldungen(std::vector<std::string_view>{antwort});
+}
+
+std::vector<std::string> TeileMeldungen(const std::vector<std::string_view>& antworten) {
+    const char ende = archiv::MeldungsEnde;
+    // As many places as there are line ends.
+    std::size_t anzahl = 0;
+    for (const std::string_view a : antworten)
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const void* t = std::memchr(a.data() + i, ende, a.size() - i);
+            if (!t) break;
+            i = static_cast<std::size_t>(static_cast<const char*>(t) - a.data());
+            ++anzahl;
+        }
     std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    for (std::size_t ende; (ende = antwort.find(archiv::MeldungsEnde, anfang)) != std::string_view::npos;
-         anfang = ende + 1) {
-        std::string zeile(antwort.substr(anfang, ende - anfang));
-        // A line break or a zero byte inside a report would not come back
-        // from the file as the same line.
-        for (char& c : zeile)
-            if (static_cast<unsigned char>(c) < 32) c = ' ';
-        zeilen.push_back(std::move(zeile));
+    zeilen.reserve(anzahl);
+    std::string begonnen;  // the start of a line that an earlier answer left open
+    for (const std::string_view a : antworten) {
+        std::size_t anfang = 0;
+        for (std::size_t e; (e = a.find(ende, anfang)) != std::string_view::npos; anfang = e + 1) {
+            // A line break or a zero byte inside a report would not come back
+            // from the file as the same line.
+            if (begonnen.empty()) {
+                Entsteuere(zeilen.emplace_back(a.substr(anfang, e - anfang)));
+            } else {
+                begonnen += a.substr(anfang, e - anfang);
+                Entsteuere(zeilen.emplace_back(std::move(begonnen)));
+                begonnen.clear();
+            }
+        }
+        begonnen += a.substr(anfang);
     }
     return zeilen;
 }
@@ -57,17 +105,6 @@ struct TNaechstes {
         return stelle;
     }
 };
-
-}  // namespace
-
-namespace {
-
-// A line read from the file gets the blanking of a downloaded one: a control
-// character (a TAB, an ESC, a lone CR's neighbour) becomes a blank.
-void Entsteuere(std::string& zeile) {
-    for (char& c : zeile)
-        if (static_cast<unsigned char>(c) < 32) c = ' ';
-}
 
 }  // namespace
 

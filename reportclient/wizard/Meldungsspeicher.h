@@ -21,6 +21,9 @@ std::string MeldungsDatei();
 // inside a line (CR, LF, zero, tab, ...) becomes a blank, so that the lines
 // written to the report file are read back the same.
 std::vector<std::string> TeileMeldungen(std::string_view antwort);
+// The same for the answers joined in their order, without joining them: a
+// line may begin in one answer and end in a later one.
+std::vector<std::string> TeileMeldungen(const std::vector<std::string_view>& antworten);
 
 // Whether a day query's answer counts as answered: a whole answer with a
 // status of 200 to 299, without transfer or content coding, whose body holds

@@ -8,6 +8,7 @@
 
 #include "Eingabefilter.h"
 #include "QtText.h"
+#include "Zeichensatz.h"
 
 using plattform::Eingabetext;
 
@@ -100,4 +101,15 @@ TEST(Eingabefilter, TheFieldShowsWhatItTakesAsItIsTypedOrPasted) {
     plattform::SetzeEingabefilter(&box, 5);
     box.lineEdit()->insert(U("Łódź Ελλάδα"));
     EXPECT_EQ(box.currentText(), U("Lódz "));
+}
+
+// A widget's text of every byte is the character the UTF-8 conversion gives
+// for it (the conversion to a widget's text goes without a UTF-8 text).
+TEST(QtText, EveryByteBecomesTheCharacterOfTheUtf8Conversion) {
+    std::string alle;
+    for (int b = 0; b < 256; ++b) alle += static_cast<char>(b);
+    const QString q = plattform::ZuQ(alle);
+    EXPECT_EQ(q, QString::fromStdString(plattform::Cp1252ZuUtf8(alle)));
+    EXPECT_EQ(q.size(), 256);
+    EXPECT_EQ(plattform::ZuQ(""), QString());
 }

@@ -263,6 +263,38 @@ TEST_F(Austausch, NoSecondExchangeWhileOneRunsAndClosingTheWizardDuringAWaitIsSa
     EXPECT_TRUE(seam.nachrichten.empty());
 }
 
+// Once the store is on disk the window's events run before the map and the
+// station box are rebuilt; the wizard may go away right then.
+TEST_F(Austausch, EventsRunOnceTheStoreIsWrittenAndTheWizardMayGoThen) {
+    server.SetzeTag("tag=2&monat=1&jahr=2002", TAntwort::Text(Zeile1 + "~"));
+    for (bool schliessen : {false, true}) {
+        SCOPED_TRACE(schliessen ? "wizard destroyed" : "wizard stays");
+        plattform::SchreibDatei(Datei(), Zeile2 + "\r\n");
+        form->CacheWettermeldungen(1);
+        bool danachGelaufen = false;
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            if (!form || !form->AustauschLaeuft() || plattform::LiesDatei(Datei()) != Zeile1 + "\r\n") return;
+            danachGelaufen = true;
+            takt.stop();
+            if (schliessen) form.reset();
+        });
+        takt.start(0);
+        TForm1* f = form.get();
+        f->NetSache();
+        EXPECT_TRUE(danachGelaufen);
+        EXPECT_TRUE(seam.nachrichten.empty());
+        if (!schliessen) {
+            EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile1});
+            EXPECT_FALSE(form->AustauschLaeuft());
+            EXPECT_TRUE(Form6->Button1->isEnabled());
+        } else {
+            EXPECT_FALSE(form);
+            EXPECT_TRUE(Form6.isNull());
+        }
+    }
+}
+
 TEST_F(Austausch, TheStoreLoadsAndSavesTheReportFile) {
     // no file: nothing changes
     form->CacheWettermeldungen(1);

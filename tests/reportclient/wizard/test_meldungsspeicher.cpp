@@ -28,6 +28,22 @@ TEST(Meldungsspeicher, JoinedAnswerGivesTheLinesFollowedByATilde) {
     for (const auto& f : faelle) EXPECT_EQ(TeileMeldungen(f.antwort), f.zeilen) << f.antwort;
 }
 
+// The day answers split as they come give the lines of the answer joined,
+// wherever one ends: inside a line, right at or after a "~", empty.
+TEST(Meldungsspeicher, AnswersSplitApartGiveTheLinesOfTheJoinedAnswer) {
+    const std::string ganz = "104|A\t1~~104|B2~104|C3~Rest";
+    const Zeilen erwartet = TeileMeldungen(ganz);
+    ASSERT_EQ(erwartet, (Zeilen{"104|A 1", "", "104|B2", "104|C3"}));
+    for (std::size_t a = 0; a <= ganz.size(); ++a)
+        for (std::size_t b = a; b <= ganz.size(); ++b) {
+            const std::string_view g(ganz);
+            EXPECT_EQ(TeileMeldungen(std::vector<std::string_view>{g.substr(0, a), g.substr(a, b - a), g.substr(b), {}}),
+                      erwartet)
+                << a << " " << b;
+        }
+    EXPECT_EQ(TeileMeldungen(std::vector<std::string_view>{}), Zeilen{});
+}
+
 TEST(Meldungsspeicher, NothingOfALongOrLargeAnswerIsLost) {
     std::string antwort;
     Zeilen erwartet;
@@ -38,6 +54,26 @@ TEST(Meldungsspeicher, NothingOfALongOrLargeAnswerIsLost) {
     const Zeilen zeilen = TeileMeldungen(antwort);
     EXPECT_EQ(zeilen, erwartet);
     EXPECT_EQ(zeilen[7].size(), erwartet[7].size());  // not cut to 255
+}
+
+// Every byte below 32 becomes a blank, wherever it stands in a line (the
+// blanking looks at eight bytes together), and no other byte changes: each
+// byte value at each place of lines of 10 to 19 bytes, downloaded and read
+// from the file.
+TEST(Meldungsspeicher, EveryControlByteAnywhereInALineBecomesABlank) {
+    for (std::size_t laenge = 10; laenge < 20; ++laenge)
+        for (std::size_t stelle = 0; stelle < laenge; ++stelle)
+            for (int b = 1; b < 256; ++b) {
+                const char c = static_cast<char>(b);
+                if (c == '~' || c == '\r' || c == '\n') continue;
+                std::string zeile(laenge, '\xE4');
+                zeile[stelle] = c;
+                std::string erwartet = zeile;
+                if (b < 32) erwartet[stelle] = ' ';
+                const Zeilen geladen = TeileMeldungen(zeile + "~"), gelesen = LiesMeldungszeilen(zeile + "\r\n");
+                ASSERT_EQ(geladen, Zeilen{erwartet}) << laenge << " " << stelle << " " << b;
+                ASSERT_EQ(gelesen, Zeilen{erwartet}) << laenge << " " << stelle << " " << b;
+            }
 }
 
 TEST(Meldungsspeicher, ReadingEndsLinesAtCrLfCrOrLfAndDropsShortOnes) {
