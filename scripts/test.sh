@@ -49,7 +49,7 @@ rm -f "$LOG"
   U=$(mktemp -d); trap 'rm -rf "$U"' EXIT
   mkdir -m 700 "$U/laufzeit" "$U/win"
   [ "$(id -u)" -ne 0 ] || chown -R "$NUTZER:$NUTZER" "$U"
-  FAELLE=$(ctest --test-dir "$WURZEL/build" -N -R '\.[A-Za-z0-9_]*OhneSuperuser\.' | sed -n 's/^ *Test *#[0-9]*: //p')
+  FAELLE=$(ctest --test-dir "$WURZEL/build" -N --no-tests=error -R '\.[A-Za-z0-9_]*OhneSuperuser\.' | sed -n 's/^ *Test *#[0-9]*: //p')
   [ -n "$FAELLE" ] || { echo "Keine Faelle ohne Superuser gefunden." >&2; exit 1; }
   for programm in $(echo "$FAELLE" | cut -d. -f1 | sort -u); do
     erwartet=$(echo "$FAELLE" | grep -c "^$programm\.")
