@@ -2,6 +2,9 @@
 // every one its own station (the station box lists 75 % of them: the
 // German ones), with the accessibility bridge off and on:
 // - Seite6OhneBruecke: no bridge (accessibility off);
+// - Seite6BrueckeOhneLeser: the bridge on, no assistive client listening
+//   (the desktop's bus up, as when accessibility is switched on but no
+//   screen reader runs);
 // - Seite6MitBruecke: the bridge on and an assistive client (zugangsleser.py)
 //   that hears the program's events and reads each event's control, as a
 //   screen reader does; the time runs until it has handled them;
@@ -23,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTimer>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -74,17 +78,23 @@ public:
     }
 
 private:
+    // The program waits as an idle program does, asleep until an event
+    // arrives (the client's line, a bridge call, the deadline), so that it
+    // takes no processor time from the client while it waits.
     QString Antwort(int msHoechstens) {
         QElapsedTimer t;
         t.start();
+        QTimer frist;
+        frist.setSingleShot(true);
+        frist.start(msHoechstens);
         while (!p_.canReadLine() && p_.state() != QProcess::NotRunning && t.elapsed() < msHoechstens)
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         return p_.canReadLine() ? QString::fromUtf8(p_.readLine()) : QString();
     }
     QProcess p_;
 };
 
-enum class TBruecke { Aus, Gehoert, FensterGelesen };
+enum class TBruecke { Aus, OhneLeser, Gehoert, FensterGelesen };
 
 void Seite6(benchmark::State& state, TBruecke bruecke) {
     bench::TFensterGrund grund("bench_zugang");
@@ -109,7 +119,7 @@ void Seite6(benchmark::State& state, TBruecke bruecke) {
     auto f = std::make_unique<kaltmere::TForm1>();
     f->show();
     QApplication::processEvents();
-    if (bruecke != TBruecke::Aus) {
+    if (bruecke == TBruecke::Gehoert || bruecke == TBruecke::FensterGelesen) {
         leser = std::make_unique<TLeser>();
         if (!leser->Starten()) {
             state.SkipWithError("the assistive client (python3-gi, gir1.2-atspi-2.0) found no program on the bus");
@@ -152,10 +162,12 @@ void Seite6(benchmark::State& state, TBruecke bruecke) {
 }
 
 void Seite6OhneBruecke(benchmark::State& state) { Seite6(state, TBruecke::Aus); }
+void Seite6BrueckeOhneLeser(benchmark::State& state) { Seite6(state, TBruecke::OhneLeser); }
 void Seite6MitBruecke(benchmark::State& state) { Seite6(state, TBruecke::Gehoert); }
 void Seite6FensterGelesen(benchmark::State& state) { Seite6(state, TBruecke::FensterGelesen); }
-BENCHMARK(Seite6OhneBruecke)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
-BENCHMARK(Seite6MitBruecke)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(Seite6OhneBruecke)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
+BENCHMARK(Seite6BrueckeOhneLeser)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
+BENCHMARK(Seite6MitBruecke)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(50)->UseRealTime();
 BENCHMARK(Seite6FensterGelesen)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs bench_zugang under Xvfb with a session bus of its own: page 6 without
-# the accessibility bridge, then with the bridge and an assistive client.
+# the accessibility bridge, then with the bridge, without and with an
+# assistive client.
 # Needs xvfb, dbus, at-spi2-core, python3-gi and gir1.2-atspi-2.0.
 # An argument narrows the runs, e.g. /1000/ for the small store only.
 set -eu
@@ -17,5 +18,5 @@ lauf() {
         env "$@" "$BENCH" --benchmark_filter="$FILTER"; rc=$?
         kill $bus; exit $rc' lauf QT_QPA_PLATFORM=xcb "$@"
 }
-export FILTER="Ohne.*$nur"; lauf Ohne
-export FILTER="(Mit|Gelesen).*$nur"; lauf Mit QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export FILTER="Seite6Ohne.*$nur"; lauf Ohne
+export FILTER="(OhneLeser|Mit|Gelesen).*$nur"; lauf Mit QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
