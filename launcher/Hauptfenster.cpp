@@ -136,6 +136,9 @@ void TForm1::ErstelleSteuerelemente() {
     Label1->move(216, 104);
     Label1->adjustSize();
     Label1->OnClick = [this] { Label1Click(); };
+    // The home page's link, by keyboard too (last in the Tab order, below).
+    VerweiseZugaenglich();
+    Label1->AlsVerweis();
 
     auto knopf = [this](int links, const char* bild, const char* hinweis) {
         auto* b = new TBildKnopf(this, bild ? bilder::Pixmap(bild) : QPixmap());
@@ -187,10 +190,12 @@ void TForm1::ErstelleSteuerelemente() {
     CheckBox1->setFocusPolicy(Qt::TabFocus);
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
 
-    // Tab order as the controls stand: "Info...", "Hilfe", the menu, "Textanleitung".
+    // Tab order: "Info...", "Hilfe", the menu, "Textanleitung", the home page's link.
     setTabOrder(SpeedButton1, SpeedButton2);
     setTabOrder(SpeedButton2, PaintBox1);
     setTabOrder(PaintBox1, CheckBox1);
+    setTabOrder(CheckBox1, Label1);
+    SpeedButton1->setFocus();  // the keyboard starts on "Info..."
 
     for (QWidget* w : {static_cast<QWidget*>(Image3), static_cast<QWidget*>(PaintBox2),
                        static_cast<QWidget*>(Image4), static_cast<QWidget*>(Panel1),

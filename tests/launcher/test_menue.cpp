@@ -221,18 +221,21 @@ TEST_F(LauncherTest, KeyboardReachesTheMenuAndChoosesAsAClickDoes) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     const QImage vorher = Leiste(*f);
 
-    // Tab passes "Info...", "Hilfe", the menu and "Textanleitung" in this order.
+    // Tab passes "Info...", "Hilfe", the menu, "Textanleitung" and the home
+    // page's link in this order, from "Info..." on.
     std::vector<QWidget*> reihe;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         reihe.push_back(QApplication::focusWidget());
         Taste(f.get(), Qt::Key_Tab);
     }
-    auto stelle = [&](QWidget* w) { return std::find(reihe.begin(), reihe.end(), w) - reihe.begin(); };
-    for (QWidget* w : {static_cast<QWidget*>(f->SpeedButton1), static_cast<QWidget*>(f->SpeedButton2),
-                       static_cast<QWidget*>(f->PaintBox1), static_cast<QWidget*>(f->CheckBox1)})
-        EXPECT_LT(stelle(w), 5) << "not reached by Tab";
-    EXPECT_LT(stelle(f->SpeedButton1), stelle(f->SpeedButton2));
-    EXPECT_EQ((stelle(f->SpeedButton2) + 1) % 4, stelle(f->PaintBox1) % 4);
+    EXPECT_EQ(reihe, (std::vector<QWidget*>{f->SpeedButton1, f->SpeedButton2, f->PaintBox1, f->CheckBox1, f->Label1,
+                                            f->SpeedButton1}));
+    // Enter on the link opens the product's home page, as a click does.
+    f->Label1->setFocus(Qt::TabFocusReason);
+    Taste(f->Label1, Qt::Key_Return);
+    EXPECT_EQ(seam.adressen, std::vector<std::string>{einstellungen::ProduktHomepage()});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->Label1)->role(), QAccessible::Link);
+    seam.adressen.clear();
 
     // On the menu: item 1 lit as the pointer lights it, with its symbol and status text.
     while (QApplication::focusWidget() != f->PaintBox1) Taste(f.get(), Qt::Key_Tab);
