@@ -232,6 +232,9 @@ void TForm1::ZeichneLogo() {
     QImage& box = PaintBox4->Leinwand;
     raster::FuelleRechteck(box, 0, 0, 170, 270, Logogrund);
     raster::BitBlt(box, 0, 0, 150, 100, Image3, 0, 0, TRasterOp::SRCCOPY);
+    // In place of a map the logo: the text alternative says so.
+    PaintBox4->setAccessibleName(plattform::ZuQ("Alle Stationen (keine Karte)"));
+    PaintBox4->setAccessibleDescription(QString());
     ZeigeKartenbox(PaintBox4);
 }
 

@@ -483,6 +483,10 @@ TEST_F(Assistent, JedesSteuerelementHatNamenUndRolleAufJederSeite) {
     MeldungenGeladen = false;
     // The map names what it shows; the status list and its bar have names too.
     EXPECT_EQ(Name(f.PaintBox4), "Karte Deutschland");
+    f.ZeichneLogo();  // the view of all stations shows the logo instead
+    EXPECT_EQ(Name(f.PaintBox4), "Alle Stationen (keine Karte)");
+    f.ZeichneKarte();
+    EXPECT_EQ(Name(f.PaintBox4), "Karte Deutschland");
 
     TForm3 finder(&f);
     finder.show();
