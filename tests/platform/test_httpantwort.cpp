@@ -41,18 +41,15 @@ TEST(HttpAntwort, StatusHeaderBodyAndWhetherTheAnswerIsWhole) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        const plattform::THttpAntwort a = ZerlegeAntwort(f.roh);
-        EXPECT_EQ(a.Status, f.status);
-        EXPECT_EQ(a.Header, f.header);
-        EXPECT_EQ(a.Body, f.body);
-        EXPECT_EQ(a.InhaltLaenge, f.laenge);
-        EXPECT_EQ(a.Vollstaendig(), f.vollstaendig);
-        // The received text handed over whole: the body taken out of it.
-        const plattform::THttpAntwort b = ZerlegeAntwort(std::string(f.roh));
-        EXPECT_EQ(b.Status, f.status);
-        EXPECT_EQ(b.Header, f.header);
-        EXPECT_EQ(b.Body, f.body);
-        EXPECT_EQ(b.InhaltLaenge, f.laenge);
+        // Split from a view, and from the received text handed over whole
+        // (the body taken out of it): the same parts.
+        for (const plattform::THttpAntwort& a : {ZerlegeAntwort(f.roh), ZerlegeAntwort(std::string(f.roh))}) {
+            EXPECT_EQ(a.Status, f.status);
+            EXPECT_EQ(a.Header, f.header);
+            EXPECT_EQ(a.Body, f.body);
+            EXPECT_EQ(a.InhaltLaenge, f.laenge);
+            EXPECT_EQ(a.Vollstaendig(), f.vollstaendig);
+        }
     }
 }
 

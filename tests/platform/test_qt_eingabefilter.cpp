@@ -8,19 +8,13 @@
 
 #include "Eingabefilter.h"
 #include "QtText.h"
+#include "TestAnwendung.h"
 #include "Zeichensatz.h"
 
 using plattform::Eingabetext;
 
 namespace {
 
-void App() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -37,7 +31,7 @@ void Tippe(QWidget* w, const QString& text) {
 }  // namespace
 
 TEST(Eingabefilter, WhatAFieldTakesOfTypedText) {
-    App();
+    TestAnwendungSicherstellen();
     const struct {
         const char* fall;
         const char* getippt;  // UTF-8
@@ -66,7 +60,7 @@ TEST(Eingabefilter, WhatAFieldTakesOfTypedText) {
 }
 
 TEST(Eingabefilter, TheFieldShowsWhatItTakesAsItIsTypedOrPasted) {
-    App();
+    TestAnwendungSicherstellen();
     QLineEdit feld;
     plattform::SetzeEingabefilter(&feld, 255);
     EXPECT_EQ(feld.maxLength(), 255);
