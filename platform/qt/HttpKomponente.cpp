@@ -28,6 +28,7 @@
 
 #include "Dateien.h"
 #include "Einstellungen.h"
+#include "HttpAdresse.h"
 #include "HttpAntwort.h"
 #include "QtText.h"
 
@@ -246,82 +247,15 @@ std::string GroessenlimitText(long long bytes) {
 
 namespace {
 
-struct TAdresse {
-    bool tls = false;
-    std::string host;  // as the name is looked up: an IPv6 literal without its brackets
-    std::string hostKopf;  // as the "Host" line names it: an IPv6 literal in brackets
-    quint16 port = 80;
-    std::string pfad;
-};
-
-TAdresse ZerlegeAdresse(const std::string& adresse) {
-    TAdresse a;
-    std::string rest = adresse;
-    const std::size_t schema = rest.find("://");
-    if (schema != std::string::npos) {
-        std::string s = rest.substr(0, schema);
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (s == "https") {
-            a.tls = true;
-            a.port = 443;
-        } else if (s != "http") {
-            WirfVerbindungsfehler();
-        }
-        rest = rest.substr(schema + 3);
+// The parts of the address, or the error that it gives.
+THttpAdresse Adressteile(const std::string& adresse) {
+    THttpAdresse a;
+    switch (ZerlegeAdresse(adresse, a)) {
+        case TAdressFehler::Keiner: return a;
+        case TAdressFehler::Name: WirfNamensfehler();
+        case TAdressFehler::Verbindung: WirfVerbindungsfehler();
     }
-    const std::size_t schraeg = rest.find('/');
-    std::string herkunft = rest.substr(0, schraeg);
-    a.pfad = schraeg == std::string::npos ? "/" : rest.substr(schraeg);
-    if (a.pfad.size() > 256) a.pfad.resize(256);
-    // A control character in the path would end the request line early.
-    std::string pfad;
-    for (char c : a.pfad) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F) {
-            static const char Hex[] = "0123456789ABCDEF";
-            pfad += '%';
-            pfad += Hex[b >> 4];
-            pfad += Hex[b & 15];
-        } else {
-            pfad += c;
-        }
-    }
-    a.pfad = pfad;
-    // "[" IPv6 literal "]", or a name or IPv4 address; then ":" and a port.
-    std::string portText;
-    bool mitPort = false;
-    if (!herkunft.empty() && herkunft[0] == '[') {
-        const std::size_t zu = herkunft.find(']');
-        if (zu == std::string::npos) WirfNamensfehler();
-        const std::string rest = herkunft.substr(zu + 1);
-        if (!rest.empty() && rest[0] != ':') WirfNamensfehler();
-        if (!rest.empty()) {
-            mitPort = true;
-            portText = rest.substr(1);
-        }
-        a.host = herkunft.substr(1, zu - 1);
-        a.hostKopf = herkunft.substr(0, zu + 1);
-        if (a.host.empty() || a.host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string::npos)
-            WirfNamensfehler();
-    } else {
-        const std::size_t dp = herkunft.rfind(':');
-        if (dp != std::string::npos) {
-            mitPort = true;
-            portText = herkunft.substr(dp + 1);
-            herkunft.resize(dp);
-        }
-        a.host = a.hostKopf = herkunft;
-    }
-    if (mitPort && !portText.empty()) {
-        char* e = nullptr;
-        const long p = std::strtol(portText.c_str(), &e, 10);
-        if (*e != '\0' || p <= 0 || p > 65535) WirfVerbindungsfehler();
-        a.port = static_cast<quint16>(p);
-    }
-    for (char c : a.hostKopf)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) WirfNamensfehler();
-    if (a.host.empty()) WirfNamensfehler();
-    return a;
+    WirfVerbindungsfehler();
 }
 
 // The addresses of `host`, IPv4 first.
@@ -562,12 +496,12 @@ void TNMHTTP::Post(const std::string& adresse, const std::string& daten) { Anfra
 
 void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& daten) {
     const std::string zielDatei = InputFileMode ? Body : std::string();
-    const TAdresse a = ZerlegeAdresse(adresse);
+    const THttpAdresse a = Adressteile(adresse);
     std::string rumpf;
     if (post) rumpf = FormKodiert(OutputFileMode ? LiesDatei(daten) : daten);
 
-    std::string anfrage = (post ? "POST " : "GET ") + a.pfad + " HTTP/1.0\r\n";
-    anfrage += "Host: " + a.hostKopf + "\r\n";
+    std::string anfrage = (post ? "POST " : "GET ") + a.Pfad + " HTTP/1.0\r\n";
+    anfrage += "Host: " + a.HostKopf + "\r\n";
     anfrage += "Accept: www/source, text/html, video/mpeg, image/jpeg, image/x-tiff\r\n";
     anfrage += "Accept: image/x-rgb, image/x-xbm, image/gif, */*, application/postscript\r\n";
     if (!HeaderInfo.LocalProgram.empty()) anfrage += "From: " + HeaderInfo.LocalProgram + "\r\n";
@@ -584,9 +518,9 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     Kodiert = false;
     const int limit = Zeitlimit();
     TAnfrageUhr uhr{einstellungen::AnfrageGesamtlimitMs(limit), einstellungen::AntwortGrenzeBytes()};
-    const QList<QHostAddress> ziele = LoeseAuf(a.host, limit, uhr);
-    std::string antwort = a.tls ? UebertrageTls(ziele, a.port, a.host, anfrage, limit, uhr, remoteIP_)
-                                : UebertrageOffen(ziele, a.port, anfrage, limit, uhr, remoteIP_);
+    const QList<QHostAddress> ziele = LoeseAuf(a.Host, limit, uhr);
+    std::string antwort = a.Tls ? UebertrageTls(ziele, a.Port, a.Host, anfrage, limit, uhr, remoteIP_)
+                                : UebertrageOffen(ziele, a.Port, anfrage, limit, uhr, remoteIP_);
 
     THttpAntwort teile = ZerlegeAntwort(std::move(antwort));
     Header = std::move(teile.Header);
