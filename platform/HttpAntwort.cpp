@@ -61,6 +61,16 @@ bool NenntKodierung(std::string_view wert) {
     return false;
 }
 
+// Whether a header line cannot be read with certainty: a continuation of
+// the line before (folded), a name that holds a blank or a tab or is empty,
+// or no colon at all.
+bool Unklar(std::string_view zeile) {
+    if (zeile.front() == ' ' || zeile.front() == '\t') return true;
+    const std::size_t doppelpunkt = zeile.find(':');
+    if (doppelpunkt == std::string_view::npos || doppelpunkt == 0) return true;
+    return zeile.substr(0, doppelpunkt).find_first_of(" \t") != std::string_view::npos;
+}
+
 }  // namespace
 
 TAntwortPuffer::TAntwortPuffer(long long grenzeBytes) : grenze_(grenzeBytes < 0 ? 0 : grenzeBytes) {
@@ -108,6 +118,8 @@ THttpAntwort Zerlege(std::string_view roh, std::string* eigen) {
         if (ersteZeile) {
             a.Status = StatusAus(zeile);
             ersteZeile = false;
+        } else if (!zeile.empty() && Unklar(zeile)) {
+            a.KopfUnklar = true;
         } else if (BeginntMitKlein(zeile, "content-length:")) {
             const long long v = LaengeAus(zeile.substr(15));
             // Two lengths that disagree announce nothing that can be trusted.

@@ -9,6 +9,16 @@
 
 namespace plattform {
 
+// What the status line and the header lines of an answer tell of its body:
+// enough to judge whether the body is the whole content as it stands.
+struct THttpRahmen {
+    int Status = 0;               // 0 without a status line
+    bool Vollstaendig = false;    // THttpAntwort::Vollstaendig()
+    bool Kodiert = false;         // a transfer or content coding
+    bool KopfUnklar = false;      // a header line that cannot be read with certainty
+    long long InhaltLaenge = -1;  // the Content-Length, -1 when none or not usable
+};
+
 struct THttpAntwort {
     std::string Header;   // status line and header lines, without the empty line
     std::string Body;     // every byte after the empty line
@@ -19,6 +29,12 @@ struct THttpAntwort {
     // A Transfer-Encoding or Content-Encoding other than "identity" (chunked,
     // gzip, ...): the body is not the bytes of the content as they stand.
     bool Kodiert = false;
+    // A header line that cannot be read with certainty: a folded
+    // continuation line (it begins with a blank or a tab), a name with a
+    // blank or tab before its colon ("Transfer-Encoding : chunked"), a line
+    // without a colon. Such a line may frame the body (a coding, a length)
+    // in a way that a peer reads and we would not.
+    bool KopfUnklar = false;
     // A whole answer: status line, end of the header, and at least as many
     // body bytes as the Content-Length (when there is one) announced.
     bool Vollstaendig() const {
@@ -26,8 +42,11 @@ struct THttpAntwort {
                (InhaltLaenge < 0 || static_cast<long long>(Body.size()) >= InhaltLaenge);
     }
     // A whole answer with a status of 200 to 299 whose body is the content
-    // itself (no transfer or content coding).
-    bool Erfolgreich() const { return Vollstaendig() && Status >= 200 && Status < 300 && !Kodiert; }
+    // itself (no transfer or content coding, every header line read).
+    bool Erfolgreich() const {
+        return Vollstaendig() && Status >= 200 && Status < 300 && !Kodiert && !KopfUnklar;
+    }
+    THttpRahmen Rahmen() const { return {Status, Vollstaendig(), Kodiert, KopfUnklar, InhaltLaenge}; }
 };
 
 // The bytes of an answer as they arrive, up to a size limit: once the answer

@@ -516,6 +516,8 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     Status = 0;
     Vollstaendig = false;
     Kodiert = false;
+    KopfUnklar = false;
+    InhaltLaenge = -1;
     const int limit = Zeitlimit();
     TAnfrageUhr uhr{einstellungen::AnfrageGesamtlimitMs(limit), einstellungen::AntwortGrenzeBytes()};
     const QList<QHostAddress> ziele = LoeseAuf(a.Host, limit, uhr);
@@ -527,6 +529,8 @@ void TNMHTTP::Anfrage(bool post, const std::string& adresse, const std::string& 
     Status = teile.Status;
     Vollstaendig = teile.Vollstaendig();
     Kodiert = teile.Kodiert;
+    KopfUnklar = teile.KopfUnklar;
+    InhaltLaenge = teile.InhaltLaenge;
     std::string body = std::move(teile.Body);
     if (InputFileMode) {
         SchreibDatei(zielDatei, body);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Fehler.h"
+#include "HttpAntwort.h"
 
 namespace plattform {
 
@@ -101,6 +102,14 @@ public:
     // The last reply named a transfer or content coding (chunked, gzip, ...):
     // its body is not the content as it stands.
     bool Kodiert = false;
+    // The last reply had a header line that cannot be read with certainty
+    // (folded, a blank before the colon, no colon): its framing is unknown.
+    bool KopfUnklar = false;
+    // The Content-Length of the last reply, -1 when it sent none (or none
+    // that could be used).
+    long long InhaltLaenge = -1;
+    // What the status line and the header of the last reply told of its body.
+    THttpRahmen Rahmen() const { return {Status, Vollstaendig, Kodiert, KopfUnklar, InhaltLaenge}; }
 
     // One request each; errors raise ENetzFehler (or a file error in the file
     // modes). A status of 400 or more is no error.

@@ -17,6 +17,7 @@
 #include "Meldungsspeicher.h"
 #include "HttpKomponente.h"
 #include "Statusfenster.h"
+#include "Tagesantwort.h"
 #include "Textbausteine.h"
 #include "Zeichensatz.h"
 #include "Fehler.h"
@@ -161,7 +162,7 @@ void TForm1::NetSache() {
             // without a status line or one cut off before its Content-Length
             // holds no reports, and its text would become the start of the
             // next day's first report line.
-            if (IstTagesantwort(NMHTTP1.Status, NMHTTP1.Vollstaendig, NMHTTP1.Kodiert, NMHTTP1.Body)) {
+            if (IstTagesantwort(NMHTTP1.Rahmen(), NMHTTP1.Body)) {
                 tage.push_back(std::move(NMHTTP1.Body));
                 ++gueltigeTage;
             }

@@ -80,12 +80,6 @@ std::vector<std::string> TeileMeldungen(const std::vector<std::string_view>& ant
     return zeilen;
 }
 
-bool IstTagesantwort(int status, bool vollstaendig, bool kodiert, std::string_view rumpf) {
-    if (!vollstaendig || kodiert || status < 200 || status > 299) return false;
-    if (rumpf.find(archiv::MeldungsEnde) != std::string_view::npos) return true;
-    return rumpf.find_first_not_of(" \r\n") == std::string_view::npos;
-}
-
 namespace {
 
 // The next place of `zeichen` at or after `ab` (the text's size when none),

@@ -25,13 +25,6 @@ std::vector<std::string> TeileMeldungen(std::string_view antwort);
 // line may begin in one answer and end in a later one.
 std::vector<std::string> TeileMeldungen(const std::vector<std::string_view>& antworten);
 
-// Whether a day query's answer counts as answered: a whole answer with a
-// status of 200 to 299, without transfer or content coding, whose body holds
-// report lines (at least one "~") or nothing but blanks and line breaks (a
-// day without reports). Anything else (a redirect, a login page of the
-// network, a chunked or compressed body) is a failed day.
-bool IstTagesantwort(int status, bool vollstaendig, bool kodiert, std::string_view rumpf);
-
 // The lines of a report file: a line ends at CR LF, a lone CR or a lone LF,
 // a zero byte ends the text; lines shorter than 10 characters are dropped.
 // Every other character below 32 becomes a blank, as in TeileMeldungen.

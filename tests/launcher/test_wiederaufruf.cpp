@@ -48,7 +48,8 @@ int Anzahl(const char* name) {
 }  // namespace
 
 TEST_F(LauncherTest, ArchiveItemDuringASlowExchangeOpensNoSecondWizard) {
-    const std::string zeile = "104|6|-10|0001000100|12.0|14.0|3.5|270|4.5|1013.0|-103|2|6|2.3|75|0|0|0|MEZ|1|1|2002";
+    const std::string zeile = "104|6|-10|0001000100|12.0|14.0|3.5|270|4.5|1013.0|-103|2|6|2.3|75|0|0|0|MEZ|1|1|2002"
+                              "|9|5|1|1067|Dresden|Sachsen|Deutschland|113|0|51-3-13-44|-";
     testarchiv::TArchivServer server;
     TAntwort langsam = TAntwort::Von(TAntwort::TArt::Troepfeln, "SUCCESS");
     langsam.PauseMs = 15;

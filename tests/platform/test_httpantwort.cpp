@@ -93,3 +93,32 @@ TEST(HttpAntwort, TheBufferTakesAnAnswerUpToItsLimit) {
     EXPECT_TRUE(leer.Anhaengen("", 0));
     EXPECT_FALSE(leer.Anhaengen("x", 1));
 }
+
+TEST(HttpAntwort, AHeaderLineThatCannotBeReadWithCertaintyIsMarked) {
+    const struct {
+        const char* kopf;
+        bool unklar;
+    } faelle[] = {
+        {"Content-type: text/html", false},
+        {"Content-Length:3", false},
+        {"X-Leer:", false},
+        {"Transfer-Encoding : chunked", true},
+        {"Content-Length\t: 3", true},
+        {"Transfer Encoding: chunked", true},
+        {"Transfer-Encoding:\r\n chunked", true},
+        {"Server: x\r\n\tContent-Encoding: gzip", true},
+        {" Transfer-Encoding: chunked", true},
+        {"Transfer-Encoding chunked", true},
+        {": chunked", true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kopf);
+        const plattform::THttpAntwort a = ZerlegeAntwort(std::string("HTTP/1.0 200 OK\r\n") + f.kopf + "\r\n\r\nabc");
+        EXPECT_EQ(a.KopfUnklar, f.unklar);
+        EXPECT_EQ(a.Rahmen().KopfUnklar, f.unklar);
+        EXPECT_EQ(a.Erfolgreich(), !f.unklar);
+        EXPECT_EQ(a.Body, "abc");
+    }
+    // the status line and the body are not header lines
+    EXPECT_FALSE(ZerlegeAntwort(std::string_view("HTTP/1.0 200 OK\r\n\r\n chunked\r\nohne Doppelpunkt")).KopfUnklar);
+}

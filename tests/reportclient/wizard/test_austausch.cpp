@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -53,8 +54,10 @@ struct TFortschritt : QObject {
     }
 };
 
-const std::string Zeile1 = "104|6|-10|0001000100|12.0|14.0|3.5|270|4.5|1013.0|-103|2|6|2.3|75|0|0|0|MEZ|1|1|2002";
-const std::string Zeile2 = "104|2|50|0000000000|15.5|18.0|6.0|180|2.0|1020.0|-101|0|0|0.0|60|0|0|0|MEZ|2|1|2002";
+const std::string Zeile1 = "104|6|-10|0001000100|12.0|14.0|3.5|270|4.5|1013.0|-103|2|6|2.3|75|0|0|0|MEZ|1|1|2002"
+                           "|9|5|1|1067|Dresden|Sachsen|Deutschland|113|0|51-3-13-44|-";
+const std::string Zeile2 = "104|2|50|0000000000|15.5|18.0|6.0|180|2.0|1020.0|-101|0|0|0.0|60|0|0|0|MEZ|2|1|2002"
+                           "|12|0|1|8001|Z\xFCrich|Z\xFCrich|Schweiz|408|0|47-22-8-32|Sonnig";
 
 class Austausch : public ::testing::Test {
 protected:
@@ -419,6 +422,14 @@ TEST_F(Austausch, DaysWithoutAWholeAnswerAreNotJoinedAndNoneLeavesTheStoreAlone)
     const TAntwort kopflos = TAntwort::Von(TAntwort::TArt::Roh, Zeile2 + "~");
     const TAntwort gekuerzt =
         TAntwort::Von(TAntwort::TArt::Roh, "HTTP/1.0 200 OK\r\nContent-Length: 500\r\n\r\n" + Zeile2 + "~");
+    const TAntwort gekuerztOhneLaenge = TAntwort::Von(
+        TAntwort::TArt::Roh, "HTTP/1.0 200 OK\r\nContent-type: text/html\r\n\r\n" + Zeile2 + "~" + Zeile1.substr(0, 60));
+    // A chunked body: the size of each piece in hexadecimal before it.
+    auto Stueckweise = [](const std::string& inhalt) {
+        char groesse[16];
+        std::snprintf(groesse, sizeof groesse, "%zx", inhalt.size());
+        return std::string(groesse) + "\r\n" + inhalt + "\r\n0\r\n\r\n";
+    };
     const struct {
         const char* fall;
         TAntwort antwort;
@@ -439,6 +450,25 @@ TEST_F(Austausch, DaysWithoutAWholeAnswerAreNotJoinedAndNoneLeavesTheStoreAlone)
                                                            std::string("57\r\n") + Zeile2 + "~\r\n0\r\n\r\n")},
         {"gzip", TAntwort::Von(TAntwort::TArt::Roh, std::string("HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n") +
                                                         std::string("\x1F\x8B\x08\x00~\x01\x02", 7))},
+        // answers that hold more, or less, than that day's reports
+        {"a 200 page with a ~ in a link",
+         TAntwort::Text("<html><body>Bitte anmelden: <a href=\"/~portal/login\">hier</a></body></html>")},
+        {"a text ended by ~ that is no report", TAntwort::Text("Wartungsarbeiten bis 18 Uhr~")},
+        {"a last line cut by a clean close without Content-Length", gekuerztOhneLaenge},
+        {"bytes after the Content-Length",
+         TAntwort::Von(TAntwort::TArt::Roh, "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(Zeile2.size() + 1) +
+                                                "\r\n\r\n" + Zeile2 + "~JUNK-AFTER-LENGTH|<html>" + Zeile1 + "~")},
+        {"a blank before the colon of the Content-Length",
+         TAntwort::Von(TAntwort::TArt::Roh, "HTTP/1.0 200 OK\r\nContent-Length : " + std::to_string(Zeile2.size() + 1) +
+                                                "\r\n\r\n" + Zeile2 + "~" + Zeile1 + "~")},
+        {"a blank before the colon", TAntwort::Von(TAntwort::TArt::Roh,
+                                                   "HTTP/1.1 200 OK\r\nTransfer-Encoding : chunked\r\n\r\n" +
+                                                       Stueckweise(Zeile2 + "~"))},
+        {"a folded Transfer-Encoding", TAntwort::Von(TAntwort::TArt::Roh,
+                                                     "HTTP/1.1 200 OK\r\nTransfer-Encoding:\r\n chunked\r\n\r\n" +
+                                                         Stueckweise(Zeile2 + "~"))},
+        {"206", TAntwort::Von(TAntwort::TArt::Roh, "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-" +
+                                                       std::to_string(Zeile2.size()) + "/9000\r\n\r\n" + Zeile2 + "~")},
     };
     for (const auto& k : kaputt) {
         SCOPED_TRACE(k.fall);
@@ -466,6 +496,19 @@ TEST_F(Austausch, DaysWithoutAWholeAnswerAreNotJoinedAndNoneLeavesTheStoreAlone)
     EXPECT_TRUE(zeigt(erfolg));
     EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile2});
     EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile2 + "\r\n");
+
+    // A day whose last line the close cut short is left out whole: neither
+    // its whole lines nor its half line are kept, and the next day's first
+    // report stays as the archive sent it.
+    tage([&](int tag) {
+        if (tag == 31) return gekuerztOhneLaenge;
+        if (tag == 1) return TAntwort::Text(Zeile1 + "~" + Zeile2 + "~");
+        return TAntwort::Text("");
+    });
+    form->NetSache();
+    EXPECT_TRUE(zeigt(erfolg));
+    EXPECT_EQ(*kaltmere::MeldungsListe, (Zeilen{Zeile1, Zeile2}));
+    EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile1 + "\r\n" + Zeile2 + "\r\n");
 
     // Five valid empty answers are a successful download of no reports.
     plattform::SchreibDatei(Datei(), alt);

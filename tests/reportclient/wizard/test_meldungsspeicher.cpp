@@ -115,35 +115,6 @@ TEST(Meldungsspeicher, ReadingEndsLinesAtCrLfCrOrLfAndDropsShortOnes) {
     EXPECT_EQ(LiesMeldungszeilen(MeldungszeilenText(geladen)), geladen);
 }
 
-TEST(Meldungsspeicher, OnlyAWholeUncoded2xxAnswerWithReportsOrNothingIsADay) {
-    const struct {
-        const char* fall;
-        int status;
-        bool vollstaendig, kodiert;
-        std::string rumpf;
-        bool tag;
-    } faelle[] = {
-        {"reports", 200, true, false, "L1~L2~", true},
-        {"reports and a rest", 200, true, false, "L1~Rest", true},
-        {"empty", 200, true, false, "", true},
-        {"blanks and line breaks", 200, true, false, " \r\n\n \r", true},
-        {"204", 204, true, false, "", true},
-        {"a page without ~", 200, true, false, "<html>Anmeldung</html>", false},
-        {"a tab is no blank", 200, true, false, "\t", false},
-        {"100", 100, true, false, "L1~", false},
-        {"199", 199, true, false, "L1~", false},
-        {"300", 300, true, false, "L1~", false},
-        {"301", 301, true, false, "", false},
-        {"302", 302, true, false, "<html>moved</html>", false},
-        {"404", 404, true, false, "L1~", false},
-        {"no status line", 0, true, false, "L1~", false},
-        {"cut short", 200, false, false, "L1~", false},
-        {"coded", 200, true, true, "L1~", false},
-    };
-    for (const auto& f : faelle)
-        EXPECT_EQ(kaltmere::IstTagesantwort(f.status, f.vollstaendig, f.kodiert, f.rumpf), f.tag) << f.fall;
-}
-
 TEST(Meldungsspeicher, WritingEndsEveryLineWithCrLf) {
     EXPECT_EQ(MeldungszeilenText({}), "");
     EXPECT_EQ(MeldungszeilenText({"L1", "", "L3"}), "L1\r\n\r\nL3\r\n");
