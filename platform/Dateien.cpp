@@ -150,10 +150,16 @@ bool DarfSchreiben(const std::string& pfad, const struct stat& st) {
     return ::geteuid() != 0 || (st.st_mode & 0222) != 0;
 }
 
+// The permissions of a private file that replaces one of `alt`: only its
+// owner's bits, as they were (a file written by an older version, or made
+// readable by others, becomes the owner's only again).
+mode_t PrivaterModus(mode_t alt) { return alt & S_IRWXU; }
+
 // Writes the file where it is: truncated to the new length once all new
 // bytes are in. For a file in a folder the user may not write to, for a file
 // with further hard links, and for one whose owner a new file would not keep.
-void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, const char* daten, std::size_t anzahl) {
+void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, const char* daten, std::size_t anzahl,
+                   bool privat) {
     Deskriptor d;
     d.fd = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st;
@@ -163,6 +169,9 @@ void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, const char*
         (void)::ftruncate(d.fd, st.st_size);  // a partial reservation may have grown it
         throw ESchreibFehler(TextSchreibFehler);
     }
+    // The owner's only before the new bytes go in (a file of another owner,
+    // which we may write but not change, keeps its mode).
+    if (privat) (void)::fchmod(d.fd, PrivaterModus(st.st_mode));
     bool gut = SchreibeAlles(d.fd, daten, anzahl, 0, false) &&
                ::ftruncate(d.fd, static_cast<off_t>(anzahl)) == 0 && ::fsync(d.fd) == 0;
     if (!d.Schliesse()) gut = false;
@@ -285,7 +294,7 @@ void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl
     const std::string ordner = Ordner(ziel);
     const bool ordnerSchreibbar = ::faccessat(AT_FDCWD, ordner.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     if (vorhanden && (!ordnerSchreibbar || alt.st_nlink > 1)) {
-        SchreibeAnOrt(ziel, pfad, p, anzahl);
+        SchreibeAnOrt(ziel, pfad, p, anzahl, privat);
         return;
     }
 
@@ -320,10 +329,11 @@ void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl
         // the replacement would change the file's owner: write it where it is
         d.Schliesse();
         ::unlink(name.data());
-        SchreibeAnOrt(ziel, pfad, p, anzahl);
+        SchreibeAnOrt(ziel, pfad, p, anzahl, privat);
         return;
     }
-    ::fchmod(d.fd, vorhanden ? (alt.st_mode & 07777) : privat ? 0600 : (0666 & ~Umask()));
+    ::fchmod(d.fd, vorhanden ? (privat ? PrivaterModus(alt.st_mode) : alt.st_mode & 07777)
+                             : privat ? 0600 : (0666 & ~Umask()));
     bool gut = SchreibeAlles(d.fd, p, anzahl, 0, true) && ::fsync(d.fd) == 0;
     if (!gut) {
         ::unlink(name.data());

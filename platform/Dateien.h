@@ -46,9 +46,11 @@ void LiesDateiStueckweise(const std::string& pfad, std::size_t stueck,
 // So a failed store leaves the old bytes. "Datei %s kann nicht erstellt
 // werden" when the file cannot be created, "Stream-Write-Fehler" when writing
 // fails (a full disk).
-// A new file gets the permissions 0666 less the umask; with `privat` (a file
-// of the user's personal data) exactly 0600, readable by its owner only. An
-// existing file keeps its permissions either way.
+// A new file gets the permissions 0666 less the umask, an existing file keeps
+// its permissions. With `privat` (a file of the user's personal data) the file
+// is its owner's only: a new one gets exactly 0600, an existing one (also the
+// target of a symbolic link, also one written in place) keeps only its
+// owner's bits, whatever the group and others had (0644 becomes 0600).
 void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl, bool privat = false);
 inline void SchreibDatei(const std::string& pfad, const std::string& inhalt) {
     SchreibBlock(pfad, inhalt.data(), inhalt.size());

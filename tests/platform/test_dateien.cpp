@@ -201,9 +201,12 @@ const std::vector<TErsetzfall>& Ersetzfaelle() {
     return faelle;
 }
 
-// Stores the new bytes as the case prepares it and checks what became of the file.
-void PruefeErsetzung(const TErsetzfall& fall) {
+// Stores the new bytes as the case prepares it and checks what became of the
+// file. `privat`: stored as a file of personal data, which becomes its
+// owner's only when it is stored (a file that is not replaced keeps its mode).
+void PruefeErsetzung(const TErsetzfall& fall, bool privat = false) {
     SCOPED_TRACE(fall.name);
+    SCOPED_TRACE(privat ? "private" : "not private");
     TTestverzeichnis d;
     std::string beobachtet;
     const std::string pfad = fall.lege(d, beobachtet);
@@ -212,7 +215,7 @@ void PruefeErsetzung(const TErsetzfall& fall) {
     TAusgang ausgang = TAusgang::Neu;
     std::string text;
     try {
-        SchreibBlock(pfad, neu.data(), neu.size());
+        SchreibBlock(pfad, neu.data(), neu.size(), privat);
     } catch (const EDateiErstellenFehler& e) {
         ausgang = TAusgang::Erstellfehler;
         text = e.what();
@@ -232,7 +235,11 @@ void PruefeErsetzung(const TErsetzfall& fall) {
     } else {
         EXPECT_FALSE(fs::is_regular_file(beobachtet)) << "no half-written new file";
     }
-    if (fall.modus) EXPECT_EQ(Modus(beobachtet), fall.modus);
+    if (privat && fall.ausgang == TAusgang::Neu) {
+        EXPECT_EQ(Modus(beobachtet), gabEs ? fall.modus & 0700 : 0600);
+    } else if (fall.modus) {
+        EXPECT_EQ(Modus(beobachtet), fall.modus);
+    }
     if (fall.bleibtLink) EXPECT_TRUE(fs::is_symlink(pfad));
     if (fs::is_directory(fs::symlink_status(beobachtet))) EXPECT_EQ(Inhalt(beobachtet + "/drin"), alt);
     if (std::string(fall.name).rfind("FIFO", 0) == 0) EXPECT_TRUE(fs::is_fifo(beobachtet));
@@ -254,6 +261,19 @@ TEST(DateienOhneSuperuser, ReplacementInAFolderThatIsNotWritable) {
         if (fall.nurOhneSuperuser) PruefeErsetzung(fall);
 }
 
+// Every way of replacing a file (renamed into place, through symbolic links,
+// written in place for a hard link) leaves a private file its owner's only.
+TEST(Dateien, APrivateFileIsTheOwnersOnlyOnEveryWayOfReplacingIt) {
+    for (const TErsetzfall& fall : Ersetzfaelle())
+        if (!fall.nurOhneSuperuser) PruefeErsetzung(fall, true);
+}
+
+TEST(DateienOhneSuperuser, APrivateFileWrittenInPlaceIsTheOwnersOnly) {
+    if (Superuser()) GTEST_SKIP() << "the superuser may write to any folder";
+    for (const TErsetzfall& fall : Ersetzfaelle())
+        if (fall.nurOhneSuperuser) PruefeErsetzung(fall, true);
+}
+
 TEST(Dateien, NewFileGetsTheUsualPermissions) {
     TTestverzeichnis d;
     const mode_t vorher = ::umask(022);
@@ -262,7 +282,7 @@ TEST(Dateien, NewFileGetsTheUsualPermissions) {
     EXPECT_EQ(Modus(d.datei("neu.dat")), 0644);
 }
 
-TEST(Dateien, APrivateFileIsTheOwnersOnlyWhenItIsNew) {
+TEST(Dateien, APrivateFileIsTheOwnersOnlyNewOrReplaced) {
     TTestverzeichnis d;
     for (mode_t maske : {mode_t(022), mode_t(0)}) {
         const mode_t vorher = ::umask(maske);
@@ -271,14 +291,28 @@ TEST(Dateien, APrivateFileIsTheOwnersOnlyWhenItIsNew) {
         ::umask(vorher);
         EXPECT_EQ(Modus(d.datei("privat.dat")), 0600) << maske;
         EXPECT_EQ(Modus(d.datei("offen.dat")), 0666 & ~maske) << maske;
-        // an existing file keeps its mode
-        ::chmod(d.datei("privat.dat").c_str(), 0640);
-        std::string gesperrt;
-        SchreibCache(d.datei("privat.dat"), "yy", 2, gesperrt, true);
-        EXPECT_EQ(Modus(d.datei("privat.dat")), 0640);
-        EXPECT_EQ(Inhalt(d.datei("privat.dat")), "yy");
         fs::remove(d.datei("privat.dat"));
         fs::remove(d.datei("offen.dat"));
+    }
+    // An existing private file (one an older version wrote, or one made
+    // readable by others) keeps only its owner's bits; any other file keeps
+    // its mode.
+    const struct {
+        mode_t alt, privat;
+    } faelle[] = {
+        {0644, 0600}, {0640, 0600}, {0666, 0600}, {0604, 0600}, {0600, 0600},
+        {0700, 0700}, {0744, 0700},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.alt);
+        Lege(d.datei("privat.dat"), "alt", f.alt);
+        Lege(d.datei("offen.dat"), "alt", f.alt);
+        std::string gesperrt;
+        SchreibCache(d.datei("privat.dat"), "yy", 2, gesperrt, true);
+        SchreibCache(d.datei("offen.dat"), "yy", 2, gesperrt);
+        EXPECT_EQ(Modus(d.datei("privat.dat")), f.privat);
+        EXPECT_EQ(Modus(d.datei("offen.dat")), f.alt);
+        EXPECT_EQ(Inhalt(d.datei("privat.dat")), "yy");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <cstddef>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "Archivserver.h"
@@ -213,7 +214,7 @@ TEST_F(Senden, WasDasFeldZeigtIstWasSeite3DerCacheUndDasArchivBekommen) {
     EXPECT_EQ(server.Anfragen()[0].Rumpf.find("%3F"), std::string::npos) << "no character became a \"?\"";
 }
 
-TEST_F(Senden, KaltmereCacheIstNurFuerDenEigentuemerUndBehaeltEinenGesetztenModus) {
+TEST_F(Senden, KaltmereCacheIstNurFuerDenEigentuemerAuchWennEineAeltereFassungIhnOffenSchrieb) {
     auto modus = [](const std::string& p) {
         struct stat st;
         return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0u;
@@ -221,9 +222,22 @@ TEST_F(Senden, KaltmereCacheIstNurFuerDenEigentuemerUndBehaeltEinenGesetztenModu
     const mode_t vorher = ::umask(022);
     TForm1& f = Bereit();  // the first run writes the defaults into a new file
     EXPECT_EQ(modus(Cache()), 0600u);
-    ::chmod(Cache().c_str(), 0640);
+    // A file of an older version, readable by everyone: the store makes it
+    // the owner's only again.
+    ::chmod(Cache().c_str(), 0644);
+    f.SpeedButton2->click();
+    EXPECT_EQ(modus(Cache()), 0600u);
+    EXPECT_EQ(modus(dir.datei("WetterMeldungen.wmd")), 0644u);  // other files follow the umask
+    // ... also behind a symbolic link: its target gets the mode, the link stays.
+    const std::string ziel = dir.datei("echt.dat");
+    std::filesystem::rename(Cache(), ziel);
+    ::chmod(ziel.c_str(), 0644);
+    std::filesystem::create_symlink(ziel, Cache());
+    ::chmod(dir.datei("WetterMeldungen.wmd").c_str(), 0640);
     f.SpeedButton2->click();
     ::umask(vorher);
-    EXPECT_EQ(modus(Cache()), 0640u);
-    EXPECT_EQ(modus(dir.datei("WetterMeldungen.wmd")), 0644u);  // other files follow the umask
+    EXPECT_TRUE(std::filesystem::is_symlink(Cache()));
+    EXPECT_EQ(modus(ziel), 0600u);
+    EXPECT_EQ(std::filesystem::file_size(ziel), sizeof(kaltmere::TMeldungCache));
+    EXPECT_EQ(modus(dir.datei("WetterMeldungen.wmd")), 0640u);  // every other file keeps its mode
 }
