@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <limits>
 
 #include "Zeichensatz.h"
 
@@ -76,9 +77,22 @@ QString Eingabetext(const QString& text, int hoechstens) {
 TEingabefilter::TEingabefilter(int hoechstens, QObject* eltern) : QValidator(eltern), hoechstens_(hoechstens) {}
 
 QValidator::State TEingabefilter::validate(QString& text, int& pos) const {
-    const QString neu = Eingabetext(text, hoechstens_);
+    QString neu = Eingabetext(text);
+    int vorne = static_cast<int>(Eingabetext(text.left(pos)).size());
+    // Beyond the limit: what was just typed or pasted (it ends at the
+    // cursor) is cut at its end, as far as needed; the text that stood there
+    // before stays. Counted in characters that the filter kept, so that
+    // refused ones never take the place of kept ones.
+    if (hoechstens_ >= 0 && neu.size() > hoechstens_) {
+        const int zuviel = static_cast<int>(neu.size()) - hoechstens_;
+        if (vorne >= zuviel) {
+            neu.remove(vorne - zuviel, zuviel);
+            vorne -= zuviel;
+        } else {
+            neu.truncate(hoechstens_);
+        }
+    }
     if (neu != text) {
-        const int vorne = static_cast<int>(Eingabetext(text.left(pos), hoechstens_).size());
         text = neu;
         pos = std::min(vorne, static_cast<int>(neu.size()));
     }
@@ -89,7 +103,9 @@ void TEingabefilter::fixup(QString& text) const { text = Eingabetext(text, hoech
 
 void SetzeEingabefilter(QLineEdit* feld, int hoechstens) {
     feld->setValidator(new TEingabefilter(hoechstens, feld));
-    if (hoechstens >= 0) feld->setMaxLength(hoechstens);
+    // The field itself cuts nothing: its own maximum length would count what
+    // was pasted before the filter has dropped what it refuses.
+    feld->setMaxLength(std::numeric_limits<int>::max());
 }
 
 void SetzeEingabefilter(QComboBox* feld, int hoechstens) {

@@ -4,7 +4,8 @@
 // its base letter where it has one (ź -> z, Ł -> L, ő -> o); every other
 // character (Greek and other scripts, symbols, emoji, control characters, a
 // combining mark that joins nothing) is refused. A field of a record's
-// counted string takes no more characters than the slot holds.
+// counted string takes no more characters than the slot holds, counted after
+// the filter (every character it keeps is one Windows-1252 character).
 #pragma once
 
 #include <QValidator>
@@ -30,8 +31,10 @@ private:
     int hoechstens_;
 };
 
-// Puts the filter on the field (its own child) and, with a limit, sets the
-// field's maximum length to it.
+// Puts the filter on the field (its own child). The limit counts the
+// characters that the filter keeps; what goes beyond it is cut from the end of
+// what was typed or pasted. The field's own maximum length is lifted, since it
+// would count a paste before the filter.
 void SetzeEingabefilter(QLineEdit* feld, int hoechstens = -1);
 void SetzeEingabefilter(QComboBox* feld, int hoechstens = -1);
 

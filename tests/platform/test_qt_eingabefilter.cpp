@@ -63,7 +63,6 @@ TEST(Eingabefilter, TheFieldShowsWhatItTakesAsItIsTypedOrPasted) {
     TestAnwendungSicherstellen();
     QLineEdit feld;
     plattform::SetzeEingabefilter(&feld, 255);
-    EXPECT_EQ(feld.maxLength(), 255);
     feld.insert(U("Łódź Ελλάδα 😀 é e\u0301 € Ende"));  // pasted
     EXPECT_EQ(feld.text(), U("Lódz   é é € Ende"));
     EXPECT_EQ(feld.cursorPosition(), feld.text().size());
@@ -95,6 +94,42 @@ TEST(Eingabefilter, TheFieldShowsWhatItTakesAsItIsTypedOrPasted) {
     plattform::SetzeEingabefilter(&box, 5);
     box.lineEdit()->insert(U("Łódź Ελλάδα"));
     EXPECT_EQ(box.currentText(), U("Lódz "));
+}
+
+// The slot's bound counts what the filter keeps: refused characters never
+// take the place of kept ones, and beyond the bound the paste is cut at its
+// end while the text that stood there stays.
+TEST(Eingabefilter, APasteIsFilteredBeforeItIsCutToTheSlot) {
+    TestAnwendungSicherstellen();
+    QString akzente;
+    for (int i = 0; i < 200; ++i) akzente += U("e\u0301");
+    const QString a250(250, 'a');
+    const struct {
+        const char* fall;
+        QString vorher;
+        int cursor;
+        QString eingefuegt, ergebnis;
+        int danach;  // the cursor afterwards
+    } faelle[] = {
+        {"300 Greek letters and a name", "", 0, QString(300, QChar(0x03B1)) + "Hans", "Hans", 4},
+        {"200 letters with a combining accent", "", 0, akzente, QString(200, QChar(0xE9)), 200},
+        {"marks that join nothing", "", 0, QString(300, QChar(0x0301)) + "x", "x", 1},
+        {"longer than the slot", "", 0, QString(300, 'x'), QString(255, 'x'), 255},
+        {"into a nearly full field", a250, 250, U("Ω") + "bcdefghij", a250 + "bcdef", 255},
+        {"in the middle of it", a250, 2, U("Ωбb") + "cdefgh", "aa" + QString("bcdef") + QString(248, 'a'), 7},
+        {"into a full field", QString(255, 'a'), 3, "xyz", QString(255, 'a'), 3},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QLineEdit feld;
+        plattform::SetzeEingabefilter(&feld, 255);
+        feld.setText(f.vorher);
+        feld.setCursorPosition(f.cursor);
+        feld.insert(f.eingefuegt);  // pasted
+        EXPECT_EQ(feld.text(), f.ergebnis);
+        EXPECT_EQ(feld.cursorPosition(), f.danach);
+        EXPECT_EQ(plattform::VonQ(feld.text()).size(), static_cast<std::size_t>(f.ergebnis.size()));
+    }
 }
 
 // A widget's text of every byte is the character the UTF-8 conversion gives
