@@ -51,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // The answer taken as it was received gives the same parts.
     const plattform::THttpAntwort b = plattform::ZerlegeAntwort(puffer.Nimm());
     Pruefe(b.Header == a.Header && b.Body == a.Body && b.Status == a.Status && b.KopfEnde == a.KopfEnde &&
-           b.InhaltLaenge == a.InhaltLaenge && b.LaengeUngueltig == a.LaengeUngueltig);
+           b.InhaltLaenge == a.InhaltLaenge && b.LaengeUngueltig == a.LaengeUngueltig && b.KopfUnklar == a.KopfUnklar);
+    // A header line that cannot be read lies in the header, after the status line.
+    if (a.KopfUnklar) Pruefe(a.Header.find('\n') != std::string::npos);
     // Cutting a whole answer short of its Content-Length makes it a failed one.
     if (a.Vollstaendig() && a.InhaltLaenge > 0 && !a.Body.empty()) {
         const std::size_t kuerzer = roh.size() - a.Body.size() + static_cast<std::size_t>(a.InhaltLaenge) - 1;
