@@ -508,13 +508,19 @@ TEST_F(Assistent, JederKnopfNimmtDenFokusInDerReiheSeinerSeite) {
     TForm1& f = Neu();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    // The buttons of each page in the order Tab reaches them, from the page's help button.
+    // The controls of each page in the order Tab reaches them: those with a
+    // tab order value of their own in that order, then the buttons as they
+    // stand on the page (the help button top right first); "Jetzt melden!"
+    // is disabled.
     const std::vector<std::vector<QWidget*>> reihen = {
-        std::vector<QWidget*>{f.SpeedButtonTB1, f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.ComboBox1, f.ComboBox2, f.Button1},
-        std::vector<QWidget*>{f.SpeedButtonTB2, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.SpeedButton1, f.SpinEdit1, f.Button1},
+        std::vector<QWidget*>{f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.ComboBox1, f.ComboBox2, f.SpeedButtonTB1, f.Button1},
+        std::vector<QWidget*>{f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.SpinEdit1, f.SpeedButtonTB2, f.SpeedButton1, f.Button1},
         std::vector<QWidget*>{f.SpeedButton6, f.StringGrid1, f.Button1},
-        std::vector<QWidget*>{f.SpeedButtonTB4, f.SpeedButton4, f.CheckBox1, f.SpeedButton3, f.SpeedButton10, f.SpeedButton5, f.Button1},
+        std::vector<QWidget*>{f.CheckBox1, f.SpeedButtonTB4, f.SpeedButton4, f.SpeedButton3, f.SpeedButton10, f.SpeedButton5, f.Button1},
+        std::vector<QWidget*>{f.SpeedButton7, f.ComboBox4, f.ComboBox5, f.Button1},
+        std::vector<QWidget*>{f.SpeedButton8, f.Button1},
     };
+    MeldungenGeladen = true;
     for (std::size_t seite = 0; seite < reihen.size(); ++seite) {
         SCOPED_TRACE(seite + 1);
         ASSERT_TRUE(f.SeiteWechseln(static_cast<int>(seite)));
@@ -523,7 +529,13 @@ TEST_F(Assistent, JederKnopfNimmtDenFokusInDerReiheSeinerSeite) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), reihen[seite][k]) << k;
         }
+        // From "Schließen" Tab comes round to the tab bar, then to the page's first control.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), f.TabbedNotebook1->tabBar());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), reihen[seite].front());
     }
+    MeldungenGeladen = false;
     // Enter and Space press a speed button: "Regeln" opens the rules.
     ASSERT_TRUE(f.SeiteWechseln(3));
     for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Space}) {
