@@ -41,6 +41,7 @@ public:
         spalte->addLayout(zeile);
         browser_ = new QTextBrowser(this);
         browser_->setOpenLinks(false);
+        browser_->setAccessibleName("Hilfetext");
         spalte->addWidget(browser_, 1);
         zurueck_->setEnabled(false);
 
