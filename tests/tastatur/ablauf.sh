@@ -5,20 +5,24 @@
 # the local archive server, the status window closed, the map and page 6, the
 # wizard closed, the weather situation saved to a file, the program ended by
 # its exit item.
-#   ablauf.sh <build folder>     (runs itself under xvfb-run when no display is set)
+#   ablauf.sh <build folder>     (runs itself under xvfb-run and a session bus
+#                                 of its own when no display is set)
 # It fails when a window it waits for never comes or does not go, and when
 # the seam logged a call (a message box, a file dialog, ...) that the path
 # does not expect at that point: each step names what it expects with
-# `erwarte`, and `pruefe_seam` compares the log with that list.
+# `erwarte`, and `pruefe_seam` compares the log with that list. What the user
+# sees is read as a screen reader reads it (tests/tastatur/anzeige.py): the
+# station box's entries and page 6's station against the reports that the
+# local archive server gives.
 set -eu
 HIER=$(cd "$(dirname "$0")" && pwd)
 BAU=$(cd "${1:?Bauordner fehlt}" && pwd)
 if [ -z "${HALVORA_TASTATUR_IM_XVFB:-}" ]; then
-  HALVORA_TASTATUR_IM_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$BAU"
+  HALVORA_TASTATUR_IM_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- sh "$0" "$BAU"
 fi
 . "$HIER/../../scripts/fensterhilfen.sh"
-T=$(mktemp -d); server=""; pid=""
-trap 'kill $server $pid 2>/dev/null || true; rm -rf "$T"' EXIT
+T=$(mktemp -d); server=""; pid=""; bus=""
+trap 'kill $server $pid $bus 2>/dev/null || true; rm -rf "$T"' EXIT
 mkdir -p "$T/prog" "$T/win" "$T/heim"
 : > "$T/seam.txt"; : > "$T/erwartet.txt"
 cp "$BAU/bin/kaltmere.dll" "$BAU/bin/KALTMERE.HLP" "$BAU/bin/inhalt.hlp" "$T/prog/"
@@ -41,12 +45,27 @@ pruefe_seam() {
   fehler "unerwarteter Aufruf der Schnittstelle ($1)."
 }
 
-"$BAU/testbin/archivserver" 0 > "$T/server.txt" & server=$!
+# What the program shows, read through its accessibility interface.
+anzeige() { /usr/bin/python3 "$HIER/anzeige.py" "$pid" > "$T/anzeige.txt" || fehler "Die Anzeige ist nicht lesbar ($1)."; }
+# Fails unless the last reading shows the line "role<TAB>name".
+zeigt() { grep -qxF "$(printf '%s\t%s' "$1" "$2")" "$T/anzeige.txt" || { cat "$T/anzeige.txt" >&2; fehler "Nicht angezeigt: $1 \"$2\"."; }; }
+
+# The session's accessibility bus, which the program's bridge talks to.
+/usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
+# The archive's reports of today: two German stations and one Swiss.
+HEUTE=$(date +%-d\|%-m\|%Y)
+for z in "104|6|-10|0001000100|12.0|14.0|3.5|270|4.5|1013.0|-103|2|6|2.3|75|0|0|0|MEZ|$HEUTE|09|05|1|1067|Dresden|Sachsen|Deutschland|113|0|51-3-13-44|Leichter Regen" \
+         "104|8|5|1000000000|4.5|6.0|1.0|90|6.5|1005.0|-104|3|3|4.0|90|0|0|0|MEZ|$HEUTE|14|30|1|20095|Hamburg|Hamburg|Deutschland|6|0|53-33-9-59|Nebel" \
+         "104|2|50|0000000000|15.5|18.0|6.0|180|2.0|1020.0|-101|0|0|0.0|60|0|0|0|MEZ|$HEUTE|12|00|1|8001|Zuerich|Zuerich|Schweiz|408|0|47-22-8-32|Sonnig"; do
+  printf '%s\n' "$z"
+done > "$T/meldungen.txt"
+"$BAU/testbin/archivserver" 0 "$T/meldungen.txt" > "$T/server.txt" & server=$!
 for i in $(seq 50); do grep -q '^Archivserver: ' "$T/server.txt" && break; sleep 0.1; done
 BASIS=$(sed -n 's/^Archivserver: \([^ ]*\).*/\1/p' "$T/server.txt")
 [ -n "$BASIS" ] || fehler "Der Archivserver startet nicht."
 
 env -i PATH="$PATH" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$T/heim" \
+  DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
   HALVORA_PROGRAMMVERZEICHNIS="$T/prog/" HALVORA_WINDIR="$T/win" HALVORA_ARCHIV_BASIS="$BASIS" \
   HALVORA_SEAM_PROTOKOLL="$T/seam.txt" HALVORA_SEAM_DATEI="$T/lage.wtr" \
   "$BAU/bin/halvora" > "$T/programm.txt" 2>&1 & pid=$!
@@ -109,11 +128,26 @@ for i in 1 2; do [ -n "$(fenster '^Status der Meldung')" ] && taste Tab Return; 
 warte_weg 30 '^Status der Meldung' || fehler "Das Statusfenster geht nicht zu."
 
 # --- Page 5: the help button, the view box, the station box (its prompt
-# last): the station above it, "Anzeigen...".
+# last): its list opened, it shows the German stations of the archive's
+# reports; closed again, the station above the prompt, "Anzeigen...".
 fokus "$k"
-taste ctrl+Tab Tab Tab Up Tab Return
+taste ctrl+Tab Tab Tab alt+Down
+sleep 1
+anzeige "Stationsbox"
+grep '^list item	' "$T/anzeige.txt" > "$T/eintraege.txt" || true
+printf 'list item\t%s\n' "1067  Dresden" "20095  Hamburg" "Wählen Sie bitte aus..." > "$T/eintraege_erwartet.txt"
+cmp -s "$T/eintraege.txt" "$T/eintraege_erwartet.txt" || {
+  diff "$T/eintraege_erwartet.txt" "$T/eintraege.txt" >&2 || true; fehler "Die Stationsbox zeigt andere Stationen."; }
+taste Escape Up Tab Return
 sleep 1
 pruefe_seam "Seite 5"
+# Page 6 shows the last report of that station, as the archive gave it.
+anzeige "Seite 6"
+zeigt label "20095  Hamburg"
+zeigt label '53° 33" N   9° 59" O ,  6 Meter üNN'
+zeigt label "Temperatur :  4.5° C"
+zeigt label "Wind : Ost,  6.5 m/s"
+grep -q '^label	Letzte Meldung: .*, aktuell \[ 14 : 30 \]$' "$T/anzeige.txt" || fehler "Seite 6 zeigt nicht die Zeit der Meldung."
 # --- Page 6: its help button, then "Schließen".
 taste Tab Return
 warte_weg 50 '^\[ kaltmere \]' || fehler "Der Meldungsassistent geht nicht zu."
