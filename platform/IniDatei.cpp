@@ -68,15 +68,8 @@ std::string TextIniSchreibFehler(const std::string& pfad) {
     return "nach " + PfadImText(pfad) + " kann nicht geschrieben werden";
 }
 
-std::string TIniDatei::LiesString(const std::string& sektion, const std::string& schluessel,
-                                  const std::string& vorgabe) const {
-    if (!DateiExistiert(pfad_)) return vorgabe;
-    std::string text;
-    try {
-        text = LiesDatei(pfad_);
-    } catch (const Ausnahme&) {
-        return vorgabe;
-    }
+std::string IniWert(const std::string& text, const std::string& sektion, const std::string& schluessel,
+                    const std::string& vorgabe) {
     bool drin = false;
     for (const std::string& z : Zeilen(text)) {
         std::string name, wert;
@@ -92,27 +85,9 @@ std::string TIniDatei::LiesString(const std::string& sektion, const std::string&
     return vorgabe;
 }
 
-int TIniDatei::LiesInteger(const std::string& sektion, const std::string& schluessel, int vorgabe) const {
-    std::string s = LiesString(sektion, schluessel, "");
-    if (s.empty()) return vorgabe;
-    const char* anfang = s.c_str();
-    char* ende = nullptr;
-    errno = 0;
-    long long v = std::strtoll(anfang, &ende, 10);
-    if (ende == anfang || *ende != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return vorgabe;
-    return static_cast<int>(v);
-}
-
-void TIniDatei::SchreibString(const std::string& sektion, const std::string& schluessel,
-                              const std::string& wert) {
-    std::vector<std::string> z;
-    if (DateiExistiert(pfad_)) {
-        try {
-            z = Zeilen(LiesDatei(pfad_));
-        } catch (const Ausnahme&) {
-            throw EIniFehler(TextIniSchreibFehler(pfad_));
-        }
-    }
+std::string IniMitWert(const std::string& text, const std::string& sektion, const std::string& schluessel,
+                       const std::string& wert) {
+    std::vector<std::string> z = Zeilen(text);
     const std::string neu = schluessel + "=" + wert;
     long sektionsZeile = -1, letzteZeile = -1;
     bool erledigt = false;
@@ -139,10 +114,46 @@ void TIniDatei::SchreibString(const std::string& sektion, const std::string& sch
             z.push_back(neu);
         }
     }
+    std::string ergebnis;
+    for (const std::string& zeile : z) ergebnis += zeile + "\r\n";
+    return ergebnis;
+}
+
+std::string TIniDatei::LiesString(const std::string& sektion, const std::string& schluessel,
+                                  const std::string& vorgabe) const {
+    if (!DateiExistiert(pfad_)) return vorgabe;
     std::string text;
-    for (const std::string& zeile : z) text += zeile + "\r\n";
     try {
-        SchreibDatei(pfad_, text);
+        text = LiesDatei(pfad_);
+    } catch (const Ausnahme&) {
+        return vorgabe;
+    }
+    return IniWert(text, sektion, schluessel, vorgabe);
+}
+
+int TIniDatei::LiesInteger(const std::string& sektion, const std::string& schluessel, int vorgabe) const {
+    std::string s = LiesString(sektion, schluessel, "");
+    if (s.empty()) return vorgabe;
+    const char* anfang = s.c_str();
+    char* ende = nullptr;
+    errno = 0;
+    long long v = std::strtoll(anfang, &ende, 10);
+    if (ende == anfang || *ende != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return vorgabe;
+    return static_cast<int>(v);
+}
+
+void TIniDatei::SchreibString(const std::string& sektion, const std::string& schluessel,
+                              const std::string& wert) {
+    std::string alt;
+    if (DateiExistiert(pfad_)) {
+        try {
+            alt = LiesDatei(pfad_);
+        } catch (const Ausnahme&) {
+            throw EIniFehler(TextIniSchreibFehler(pfad_));
+        }
+    }
+    try {
+        SchreibDatei(pfad_, IniMitWert(alt, sektion, schluessel, wert));
     } catch (const Ausnahme&) {
         throw EIniFehler(TextIniSchreibFehler(pfad_));
     }
