@@ -1,10 +1,14 @@
 #!/bin/sh
 # The whole program by keyboard alone: under Xvfb only key events reach it.
-# From the launcher's start: the report wizard through the picture menu,
-# pages 1 and 2 filled, the login data, the rules ticked, the report sent to
-# the local archive server, the status window closed, the map and page 6, the
+# From the launcher's start: the about box opened and closed by Enter, the
+# report wizard through the picture menu, pages 1 and 2 filled (the
+# coordinate finder found by its name and used by keys), the login data, the
+# rules ticked, the report sent to the local archive server, the keyboard
+# checked right after the exchange, the status window closed by Escape, the
+# station list opened (no warning of the toolkit), the map and page 6, the
 # wizard closed, the weather situation saved to a file, the program ended by
-# its exit item.
+# its exit item; then a second start whose help viewer is shown and its
+# buttons pressed by Enter.
 #   ablauf.sh <build folder>     (runs itself under xvfb-run and a session bus
 #                                 of its own when no display is set)
 # It fails when a window it waits for never comes or does not go, and when
@@ -49,6 +53,17 @@ pruefe_seam() {
 anzeige() { /usr/bin/python3 "$HIER/anzeige.py" "$pid" > "$T/anzeige.txt" || fehler "Die Anzeige ist nicht lesbar ($1)."; }
 # Fails unless the last reading shows the line "role<TAB>name".
 zeigt() { grep -qxF "$(printf '%s\t%s' "$1" "$2")" "$T/anzeige.txt" || { cat "$T/anzeige.txt" >&2; fehler "Nicht angezeigt: $1 \"$2\"."; }; }
+# Fails unless the control with the keyboard is "role<TAB>name", as a screen
+# reader announces it.
+hat_fokus() {
+  /usr/bin/python3 "$HIER/fokus.py" "$pid" > "$T/fokus.txt" || fehler "Der Fokus ist nicht lesbar ($3)."
+  grep -qxF "$(printf '%s\t%s' "$1" "$2")" "$T/fokus.txt" || {
+    cat "$T/fokus.txt" >&2; fehler "Die Tastatur ist nicht auf $1 \"$2\" ($3)."; }
+}
+# Fails when the toolkit warned about what assistive tools see.
+ohne_warnung() {
+  ! grep -q 'qt\.accessibility' "$T/programm.txt" || { grep 'qt\.accessibility' "$T/programm.txt" >&2; fehler "Warnungen des Toolkits ($1)."; }
+}
 
 # The session's accessibility bus, which the program's bridge talks to.
 /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
@@ -76,6 +91,18 @@ sleep 1
 fokus "$w"
 pruefe_seam "Start"
 
+# --- The about box: the keyboard starts on "Info..."; Enter opens the box,
+# which has the keyboard on "Schließen": Enter closes it (no link opened).
+hat_fokus "push button" "Info..." "Start"
+taste Return
+i=$(warte 50 '^Info .*ber halvora') || fehler "Das Info-Fenster erscheint nicht."
+fokus "$i"
+hat_fokus "push button" "Schließen" "Info-Fenster"
+taste Return
+warte_weg 30 '^Info .*ber halvora' || fehler "Das Info-Fenster geht nicht zu."
+fokus "$w"
+pruefe_seam "Info-Fenster"
+
 # --- The wizard: "Info...", "Hilfe", then the menu on item 1; five to the
 # right is the report item.
 taste Tab Tab Right Right Right Right Right Return
@@ -84,27 +111,40 @@ sleep 1
 fokus "$k"
 pruefe_seam "Meldungsassistent"
 
-# --- Page 1: the tab bar, the help button, then the fields.
-taste Tab Tab
+# --- Page 1: the tab bar, then the fields (the help button after them).
+taste Tab
 schreib "Erika Muster"; taste Tab
 schreib "Hauptstr. 1"; taste Tab
 schreib "01067"; taste Tab
 schreib "Dresden"; taste Tab
 schreib "Sachsen"; taste Tab
 schreib "Deutschland"
-# --- Page 2: the help button first, then latitude, longitude, the finder,
-# the height.
-taste ctrl+Tab Tab
+# --- Page 2: latitude, longitude, the height; then the help button and the
+# finder, found by its own name.
+taste ctrl+Tab
 schreib "51"; taste Tab
 schreib "3"; taste Tab
 schreib "13"; taste Tab
-schreib "44"; taste Tab Tab
-schreib "113"
+schreib "44"; taste Tab
+schreib "113"; taste Tab Tab
+hat_fokus "push button" "Finde Koordinaten!" "Seite 2"
+# The finder by keys: the place's name, "Übernehmen" by Enter.
+taste Return
+c=$(warte 50 '^KoordinatenFinder') || fehler "Der Koordinatenfinder erscheint nicht."
+fokus "$c"
+schreib "Dresden"; taste Tab
+hat_fokus "push button" "Übernehmen" "Koordinatenfinder"
+taste Return
+warte_weg 30 '^KoordinatenFinder' || fehler "Der Koordinatenfinder geht nicht zu."
+fokus "$k"
+hat_fokus "push button" "Finde Koordinaten!" "nach dem Koordinatenfinder"
 pruefe_seam "Seiten 1 und 2"
 
-# --- Pages 3 and 4; on 4: the help button, "Regeln", the rules box,
-# "Kennwort ändern...": the login data.
-taste ctrl+Tab ctrl+Tab Tab Tab space Tab Return
+# --- Pages 3 and 4; on 4 the keyboard is on the rules box, then the help
+# button, "Regeln", "Kennwort ändern...": the login data.
+taste ctrl+Tab ctrl+Tab
+hat_fokus "check box" "Ich habe die Regeln gelesen und stimme zu" "Seite 4"
+taste space Tab Tab Tab Return
 a=$(warte 50 '^Anmeldedaten') || fehler "Die Anmeldedaten erscheinen nicht."
 fokus "$a"
 schreib "erika_m"; taste Tab
@@ -122,17 +162,24 @@ for i in $(seq 200); do [ "$(grep -c '^GET ' "$T/server.txt")" -ge 5 ] && break;
 [ "$(grep -c '^GET ' "$T/server.txt")" -ge 5 ] || fehler "Das Archiv bekommt keine fünf Tagesabfragen."
 sleep 2
 pruefe_seam "Jetzt melden!"
-# The status window: its list, then "Schließen".
+# Right after the exchange the keyboard is on the status window's
+# "Schließen"; Escape closes the finished window, and the wizard's keyboard
+# is back on "Jetzt melden!" (not on a link button).
 fokus "$s"
-for i in 1 2; do [ -n "$(fenster '^Status der Meldung')" ] && taste Tab Return; done
-warte_weg 30 '^Status der Meldung' || fehler "Das Statusfenster geht nicht zu."
+hat_fokus "push button" "Schließen" "nach dem Austausch"
+taste Escape
+warte_weg 30 '^Status der Meldung' || fehler "Das Statusfenster geht mit Escape nicht zu."
+fokus "$k"
+hat_fokus "push button" "Jetzt melden!" "nach dem Statusfenster"
 
 # --- Page 5: the help button, the view box, the station box (its prompt
-# last): its list opened, it shows the German stations of the archive's
-# reports; closed again, the station above the prompt, "Anzeigen...".
-fokus "$k"
+# last): its list opened without a warning of the toolkit, the current entry
+# has the keyboard; it shows the German stations of the archive's reports;
+# closed again, the station above the prompt, "Anzeigen...".
 taste ctrl+Tab Tab Tab alt+Down
 sleep 1
+ohne_warnung "Stationsliste"
+hat_fokus "list item" "Wählen Sie bitte aus..." "Stationsliste"
 anzeige "Stationsbox"
 grep '^list item	' "$T/anzeige.txt" > "$T/eintraege.txt" || true
 printf 'list item\t%s\n' "1067  Dresden" "20095  Hamburg" "Wählen Sie bitte aus..." > "$T/eintraege_erwartet.txt"
@@ -165,6 +212,37 @@ kill -0 $pid 2>/dev/null && fehler "Das Programm endet nicht."
 wait $pid || { pid=""; fehler "Das Programm endet mit einem Fehler."; }
 pid=""
 pruefe_seam "Ende"
+
+ohne_warnung "Ende"
+
+# --- A second start without the seam, so that the help viewer is shown:
+# "Hilfe" by Enter; in the viewer Enter presses "Inhalt" (which makes
+# "Zurück" reachable), "Zurück" (disabled again, the keyboard goes on to
+# "Schließen") and "Schließen". The exit item ends the program.
+env -i PATH="$PATH" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$T/heim" \
+  DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  HALVORA_PROGRAMMVERZEICHNIS="$T/prog/" HALVORA_WINDIR="$T/win" HALVORA_ARCHIV_BASIS="$BASIS" \
+  "$BAU/bin/halvora" > "$T/programm.txt" 2>&1 & pid=$!
+w=$(warte 300 '^halvora 1.5 .KOLVANE') || fehler "Das Hauptfenster erscheint beim zweiten Start nicht."
+sleep 1
+fokus "$w"
+taste Tab Return
+h=$(warte 50 '^Hilfe') || fehler "Die Hilfe erscheint nicht."
+fokus "$h"
+hat_fokus "push button" "Inhalt" "Hilfe"
+taste Return Tab
+hat_fokus "push button" "Zurück" "Hilfe nach Inhalt"
+taste Return
+hat_fokus "push button" "Schließen" "Hilfe nach Zurück"
+taste Return
+warte_weg 30 '^Hilfe' || fehler "Die Hilfe geht mit Enter nicht zu."
+fokus "$w"
+taste Tab End Return
+for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill -0 $pid 2>/dev/null && fehler "Das Programm endet beim zweiten Start nicht."
+wait $pid || { pid=""; fehler "Das Programm endet beim zweiten Start mit einem Fehler."; }
+pid=""
+ohne_warnung "zweiter Start"
 
 # --- What is left: the saved situation, the report that reached the
 # archive, the store of the downloaded reports.
