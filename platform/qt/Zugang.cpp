@@ -245,8 +245,10 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
     if (klasse == QLatin1String("QWidget") && objekt->isWidgetType()) {
         if (auto* box = dynamic_cast<TPaintBox*>(objekt); box && box->Zugang)
             if (QAccessibleInterface* i = box->Zugang(box)) return i;
+        // A window of its own (not a drop-down list, a tooltip or a menu).
         auto* w = static_cast<QWidget*>(objekt);
-        if (w->isWindow()) return new TFensterZugang(w);
+        if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            return new TFensterZugang(w);
     }
     return nullptr;
 }
