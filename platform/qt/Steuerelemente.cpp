@@ -49,10 +49,19 @@ void Fokusrahmen(QWidget* w, QPainter& p, const QRect& rechteck) {
 // ---------------------------------------------------------------- windows
 
 bool Tastenregel(QWidget* fenster, QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
-    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if ((!enter && e->key() != Qt::Key_Space) || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
     // The key reaches the window when the control with the focus left it.
-    auto* knopf = qobject_cast<QAbstractButton*>(fenster->focusWidget());
+    QWidget* fokus = fenster->focusWidget();
+    if (auto* verweis = dynamic_cast<TKlickLabel*>(fokus); verweis && verweis->IstVerweis() && verweis->window() == fenster) {
+        // A link: Enter and Space open it.
+        e->accept();
+        if (!e->isAutoRepeat() && verweis->OnClick) verweis->OnClick();
+        return true;
+    }
+    if (!enter) return false;  // a button's own key
+    auto* knopf = qobject_cast<QAbstractButton*>(fokus);
     if (!knopf || qobject_cast<QCheckBox*>(knopf) || qobject_cast<QRadioButton*>(knopf)) return false;
     if (knopf->window() != fenster || !knopf->isEnabled() || !knopf->isVisible()) return false;
     e->accept();
@@ -130,16 +139,6 @@ void TKlickLabel::AlsVerweis() {
     // An interface made while it was a plain label goes; the next one is the link's.
     if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(this); i && i->role() != QAccessible::Link)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
-}
-
-void TKlickLabel::keyPressEvent(QKeyEvent* e) {
-    const bool taste = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
-    if (verweis_ && taste && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        e->accept();
-        if (!e->isAutoRepeat() && OnClick) OnClick();
-        return;
-    }
-    QLabel::keyPressEvent(e);
 }
 
 void TKlickLabel::paintEvent(QPaintEvent* e) {

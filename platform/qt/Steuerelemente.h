@@ -63,7 +63,7 @@ private:
 
 // The keys of every window: Enter and Return press the focused button (a
 // push, speed or picture button; a check box keeps its own keys) as Space
-// does. True when the key was used.
+// does; Enter and Space open the focused link. True when the key was used.
 bool Tastenregel(QWidget* fenster, QKeyEvent* e);
 // A dialog that has a default button opens with the keyboard on it, the
 // focus frame drawn.
@@ -166,8 +166,8 @@ private:
 };
 
 // A label that runs OnClick when the left button is released over it. As a
-// link (AlsVerweis) Tab reaches it, Enter and Space open it, and assistive
-// tools see a link that they can press.
+// link (AlsVerweis) Tab reaches it, Enter and Space open it (by its window),
+// and assistive tools see a link that they can press.
 class TKlickLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -176,7 +176,6 @@ public:
     bool IstVerweis() const { return verweis_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent* e) override;

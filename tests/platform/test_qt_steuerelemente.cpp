@@ -59,6 +59,19 @@ void PruefeTasten() {
         b->setEnabled(true);
         ++i;
     }
+    // A link opens by Enter and by Space, once for a held key.
+    int geoeffnet = 0;
+    auto* verweis = new TKlickLabel("verweis.example", &f);
+    verweis->OnClick = [&geoeffnet] { ++geoeffnet; };
+    verweis->AlsVerweis();
+    verweis->show();
+    verweis->setFocus();
+    QTest::keyClick(verweis, Qt::Key_Return);
+    QTest::keyClick(verweis, Qt::Key_Space);
+    QKeyEvent gehalten(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(verweis, &gehalten);
+    EXPECT_EQ(geoeffnet, 2);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(verweis)->role(), QAccessible::Link);
     // A check box keeps its keys: Enter does not tick it.
     f.box->setFocus();
     QTest::keyClick(f.box, Qt::Key_Return);
