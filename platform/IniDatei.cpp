@@ -28,20 +28,26 @@ bool GleichOhneFall(const std::string& a, const std::string& b) {
     return true;
 }
 
+// The next line of `text` from `anfang` (ended by CR LF, CR or LF) into
+// `zeile`; `anfang` moves behind its end. False at the end of the text (a
+// last line without an end counts unless it is empty).
+bool NaechsteZeile(const std::string& text, std::size_t& anfang, std::string& zeile) {
+    if (anfang >= text.size()) return false;
+    const std::size_t ende = text.find_first_of("\r\n", anfang);
+    if (ende == std::string::npos) {
+        zeile.assign(text, anfang, std::string::npos);
+        anfang = text.size();
+        return true;
+    }
+    zeile.assign(text, anfang, ende - anfang);
+    anfang = ende + (text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n' ? 2 : 1);
+    return true;
+}
+
 std::vector<std::string> Zeilen(const std::string& text) {
     std::vector<std::string> z;
-    std::string aktuell;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            z.push_back(aktuell);
-            aktuell.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            aktuell += c;
-        }
-    }
-    if (!aktuell.empty()) z.push_back(aktuell);
+    std::size_t anfang = 0;
+    for (std::string zeile; NaechsteZeile(text, anfang, zeile);) z.push_back(zeile);
     return z;
 }
 
@@ -71,7 +77,8 @@ std::string TextIniSchreibFehler(const std::string& pfad) {
 std::string IniWert(const std::string& text, const std::string& sektion, const std::string& schluessel,
                     const std::string& vorgabe) {
     bool drin = false;
-    for (const std::string& z : Zeilen(text)) {
+    std::size_t anfang = 0;
+    for (std::string z; NaechsteZeile(text, anfang, z);) {
         std::string name, wert;
         if (IstSektion(z, name)) { drin = GleichOhneFall(name, sektion); continue; }
         if (drin && IstSchluessel(z, name, wert) && GleichOhneFall(name, schluessel)) {

@@ -66,10 +66,14 @@ ctest_lauf() {
   rm -f "$_log" "$_log.aus"
   return $_rc
 }
-# What a case skipped by ctest gave as its reason.
+# What a case skipped by ctest gave as its reason: a GoogleTest case's skip
+# message, else the last lines that the test printed.
 ctest_grund() {
   _re=$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|/]/\\&/g')
-  ctest --test-dir "$CTEST_BAU" -R "^$_re\$" -V 2>&1 | sed -n '/: Skipped$/,/\[  SKIPPED \]/p' | grep -v '\[  SKIPPED \]' || true
+  _aus=$(ctest --test-dir "$CTEST_BAU" -R "^$_re\$" -V 2>&1 || true)
+  _gtest=$(printf '%s\n' "$_aus" | sed -n '/: Skipped$/,/\[  SKIPPED \]/p' | grep -v '\[  SKIPPED \]' || true)
+  if [ -n "$_gtest" ]; then printf '%s\n' "$_gtest"; return 0; fi
+  printf '%s\n' "$_aus" | grep -E '^[0-9]+: ' | grep -vE '^[0-9]+: (Test command|Working Directory|Environment variables|Test timeout|Test Pass Reason|Skip)' | tail -n 5 || true
 }
 
 pruefe_gtest() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -138,6 +137,18 @@ TEST(NMHTTP, FileModesReadTheDataAndWriteTheBodyToFiles) {
     EXPECT_EQ(plattform::LiesDatei(dir.datei("antwort.txt")), "SUCCESS");
 }
 
+// A clock for the client in which every reading is one millisecond after the
+// one before, however fast or slowly the machine runs: its time slice and
+// its time-out pass after the same work on every machine.
+std::atomic<long long> TestUhrMs{0};
+std::chrono::steady_clock::time_point TestUhr() {
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(++TestUhrMs));
+}
+struct TMitTestUhr {
+    TMitTestUhr() { plattform::SetzeUhr(TestUhr); }
+    ~TMitTestUhr() { plattform::SetzeUhr(nullptr); }
+};
+
 TEST(NMHTTP, FailuresEndWithTheirTextsWithinTheTimeOut) {
     App();
     TArchivServer server;
@@ -150,17 +161,25 @@ TEST(NMHTTP, FailuresEndWithTheirTextsWithinTheTimeOut) {
     server.Reihe({TAntwort::Von(TAntwort::TArt::ResetMitten, std::string(2000, 'x'))});
     EXPECT_EQ(Fehler(http, basis), "10054:Connection reset by peer");
 
+    // A peer that never answers: on the client's own clock the wait ends
+    // once the time-out has passed, not before and not much later, with the
+    // events flowing all the while.
     server.Reihe({TAntwort::Von(TAntwort::TArt::Nie)});
-    QElapsedTimer uhr;
-    uhr.start();
-    int takte = 0;  // the events keep flowing while the client waits
-    QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, [&] { ++takte; });
-    takt.start(20);
-    EXPECT_EQ(Fehler(http, basis), "10060:Connection timed out");
-    EXPECT_GE(uhr.elapsed(), 380);
-    EXPECT_LT(uhr.elapsed(), 3000);
-    EXPECT_GE(takte, 5);
+    int runden = 0;
+    QTimer runde;
+    QObject::connect(&runde, &QTimer::timeout, [&] { ++runden; });
+    long long gewartet = 0;
+    {
+        TMitTestUhr uhr;
+        runde.start(0);
+        const long long beginn = TestUhrMs.load();
+        EXPECT_EQ(Fehler(http, basis), "10060:Connection timed out");
+        gewartet = TestUhrMs.load() - beginn;
+        runde.stop();
+    }
+    EXPECT_GE(gewartet, 400);
+    EXPECT_LT(gewartet, 2000);
+    EXPECT_GE(runden, 50);
 
     const std::string zu = server.Basis();
     server.Stopp();
@@ -178,18 +197,6 @@ TEST(NMHTTP, TheTimeOutLimitsEachWaitNotTheWholeReply) {
     http.Get(server.Basis() + "/cgi-bin/softwareoutput.cgi?tag=1&monat=1&jahr=2024");
     EXPECT_EQ(http.Body, "L1~L2~L3~");
 }
-
-// The client's clock in the streaming test: every reading is one millisecond
-// after the one before, however fast or slowly the machine runs, so the
-// client's time slice passes after the same work on every machine.
-std::atomic<long long> TestUhrMs{0};
-std::chrono::steady_clock::time_point TestUhr() {
-    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(++TestUhrMs));
-}
-struct TMitTestUhr {
-    TMitTestUhr() { plattform::SetzeUhr(TestUhr); }
-    ~TMitTestUhr() { plattform::SetzeUhr(nullptr); }
-};
 
 TEST(NMHTTP, EventsRunWhileTheAnswerKeepsStreaming) {
     App();
