@@ -32,7 +32,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const QColor Silber(192, 192, 192);
+using plattform::Schrift;
+using plattform::Silber;
+
 const char* const WetterlageFilter = "Wetterlagedatei|*.wtr";
 
 // Paths are the file system's own bytes from the dialog or the command line
@@ -48,21 +50,9 @@ void Meldung(const std::string& text) {
                                          plattform::TSymbol::Keins);
 }
 
-QFont Schrift(int pixel, bool fett = false, bool unterstrichen = false) {
-    QFont f("Liberation Sans");
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    f.setUnderline(unterstrichen);
-    return f;
-}
-
 // The picture menu as assistive tools see it: a tool bar of seven push
 // buttons named by their status texts; a press chooses the item after the call.
-QAccessibleInterface* MenueZugang(const QString& klasse, QObject* objekt) {
-    if (klasse != QLatin1String("QWidget")) return nullptr;
-    auto* leiste = dynamic_cast<TPaintBox*>(objekt);
-    auto* f = leiste ? dynamic_cast<TForm1*>(leiste->parentWidget()) : nullptr;
-    if (!f || f->PaintBox1 != leiste) return nullptr;
+QAccessibleInterface* MenueZugang(TForm1* f, TPaintBox* leiste) {
     return new plattform::TTeileZugang(
         leiste, QAccessible::ToolBar, plattform::ZuQ("Men\xFC"), [] { return MenuePunkte; },
         [f](int i) {
@@ -78,13 +68,7 @@ QAccessibleInterface* MenueZugang(const QString& klasse, QObject* objekt) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* eltern) : QWidget(eltern) {
-    static const bool zugang = [] {
-        plattform::ZugangEinrichten();
-        QAccessible::installFactory(MenueZugang);
-        return true;
-    }();
-    (void)zugang;
+TForm1::TForm1(QWidget* eltern) : TFenster(eltern) {
     Argumente = plattform::Anwendung().Befehlszeile();
     ErstelleSteuerelemente();
     FormCreate();
@@ -102,12 +86,7 @@ void TForm1::ErstelleSteuerelemente() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle("halvora 1.5 (KOLVANE)");
     setWindowIcon(bilder::Symbol(":/halvora/programm.svg"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Silber);
-    pal.setColor(QPalette::Button, Silber);
-    plattform::SetzeText(pal, QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    plattform::Fenstergrund(this, Silber);
     setFont(Schrift(11));
     setFixedSize(500, 220);
     setMouseTracking(true);
@@ -137,7 +116,6 @@ void TForm1::ErstelleSteuerelemente() {
     Label1->adjustSize();
     Label1->OnClick = [this] { Label1Click(); };
     // The home page's link, by keyboard too (last in the Tab order, below).
-    VerweiseZugaenglich();
     Label1->AlsVerweis();
 
     auto knopf = [this](int links, const char* bild, const char* hinweis) {
@@ -165,18 +143,19 @@ void TForm1::ErstelleSteuerelemente() {
     PaintBox2 = new TPaintBox(this, 2, 126, 68, 70);
     PaintBox1 = new TPaintBox(this, 71, 132, 420, 60);
     PaintBox1->setMouseTracking(true);
-    PaintBox1->OnPaint = [this] { PaintBox1Paint(); };
-    PaintBox1->OnMouseMove = [this](int x, int y) { PaintBox1MouseMove(x, y); };
-    PaintBox1->OnMouseDown = [this](Qt::MouseButton k, int x, int y) { PaintBox1MouseDown(k, x, y); };
-    PaintBox1->OnMouseUp = [this](Qt::MouseButton k, int x, int y) { PaintBox1MouseUp(k, x, y); };
+    PaintBox1->OnPaint = [this](TPaintBox*) { PaintBox1Paint(); };
+    PaintBox1->OnMouseMove = [this](TPaintBox*, int x, int y) { PaintBox1MouseMove(x, y); };
+    PaintBox1->OnMouseDown = [this](TPaintBox*, Qt::MouseButton k, int x, int y) { PaintBox1MouseDown(k, x, y); };
+    PaintBox1->OnMouseUp = [this](TPaintBox*, Qt::MouseButton k, int x, int y) { PaintBox1MouseUp(k, x, y); };
+    PaintBox1->Zugang = [this](TPaintBox* leiste) { return MenueZugang(this, leiste); };
     PaintBox1->setFocusPolicy(Qt::TabFocus);
-    PaintBox1->OnKeyDown = [this](QKeyEvent* e) {
+    PaintBox1->OnKeyDown = [this](TPaintBox*, QKeyEvent* e) {
         if (e->modifiers() & ~Qt::KeypadModifier) return false;
         if (e->isAutoRepeat() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space))
             return true;
         return PaintBox1KeyDown(e->key());
     };
-    PaintBox1->OnFocusChange = [this] { PaintBox1FocusChange(); };
+    PaintBox1->OnFocusChange = [this](TPaintBox*) { PaintBox1FocusChange(); };
 
     Panel1 = new QLabel(this);
     Panel1->setGeometry(0, 203, 400, 17);
@@ -272,7 +251,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
 }
 
 void TForm1::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
+    TFenster::showEvent(e);
     if (gezeigt_) return;
     gezeigt_ = true;
     FormShow();
@@ -333,16 +312,11 @@ void TForm1::RufeAssistent(const char* datei, const char* einsprung,
     // The keyboard comes back to the control it left (the menu's item).
     QPointer<QWidget> fokus = focusWidget();
     setEnabled(false);
-    struct TNachher {
-        TForm1* f;
-        bool aktiv;
-        QPointer<QWidget>& fokus;
-        ~TNachher() {
-            f->assistentLaeuft_ = false;
-            f->setEnabled(aktiv);
-            if (fokus && aktiv) fokus->setFocus(Qt::OtherFocusReason);
-        }
-    } nachher{this, warAktiv, fokus};
+    const plattform::TAmEnde nachher([this, warAktiv, &fokus] {
+        assistentLaeuft_ = false;
+        setEnabled(warAktiv);
+        if (fokus && warAktiv) fokus->setFocus(Qt::OtherFocusReason);
+    });
     plattform::TSanduhr sanduhr;
     const std::string pfad = ProgrammPfad + datei;
     if (!plattform::DateiExistiert(pfad)) Meldung("Kann " + plattform::PfadImText(pfad) + " nicht finden!");
@@ -437,7 +411,7 @@ void TForm1::mouseMoveEvent(QMouseEvent*) { FormMouseMove(); }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* e) {
     if (e->type() == QEvent::MouseMove) FormMouseMove();
-    return QWidget::eventFilter(objekt, e);
+    return TFenster::eventFilter(objekt, e);
 }
 
 void TForm1::FormResize() {
@@ -447,7 +421,7 @@ void TForm1::FormResize() {
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+    TFenster::resizeEvent(e);
     FormResize();
 }
 

@@ -18,7 +18,11 @@
 
 namespace halvora {
 
-class TForm1 : public QWidget {
+using plattform::TBildKnopf;
+using plattform::TKlickLabel;
+using plattform::TPaintBox;
+
+class TForm1 : public plattform::TFenster<QWidget> {
 public:
     // Creates the controls, then runs FormCreate.
     explicit TForm1(QWidget* eltern = nullptr);

@@ -21,13 +21,7 @@ TForm5* Form5 = nullptr;
 
 namespace {
 
-QFont Schrift(bool fett = false, bool unterstrichen = false) {
-    QFont f("Liberation Sans");
-    f.setPixelSize(11);
-    f.setBold(fett);
-    f.setUnderline(unterstrichen);
-    return f;
-}
+QFont Schrift(bool fett = false, bool unterstrichen = false) { return plattform::Schrift(11, fett, unterstrichen); }
 
 QLabel* Text(QWidget* eltern, const char* text, int links, int oben, int breite, int hoehe,
              bool fett = false) {
@@ -91,8 +85,7 @@ QFrame* Linie(QWidget* eltern, int oben) {
 
 }  // namespace
 
-TForm5::TForm5(QWidget* eltern) : QDialog(eltern) {
-    VerweiseZugaenglich();
+TForm5::TForm5(QWidget* eltern) : TFenster(eltern) {
     setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(plattform::ZuQ("Info \xFC" "ber halvora 1.5"));
@@ -152,14 +145,12 @@ TForm5::TForm5(QWidget* eltern) : QDialog(eltern) {
         AnsTextende(verweis, text);
 
     FormCreate();
-    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 void TForm5::FormCreate() {
-    const QColor akzent(85, 95, 135);
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label7, Label8, Label9}) {
         QPalette pal = l->palette();
-        plattform::SetzeText(pal, QPalette::WindowText, akzent);
+        plattform::SetzeText(pal, QPalette::WindowText, plattform::Akzent);
         l->setPalette(pal);
     }
 }

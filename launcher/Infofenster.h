@@ -10,7 +10,9 @@
 
 namespace halvora {
 
-class TForm5 : public QDialog {
+using plattform::TKlickLabel;
+
+class TForm5 : public plattform::TFenster<QDialog> {
 public:
     explicit TForm5(QWidget* eltern = nullptr);
 

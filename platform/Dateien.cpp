@@ -41,6 +41,10 @@ bool NameBelegt(const std::string& pfad) {
 // negative: no limit.
 long long FreierPlatz = -1;
 
+// The calls that put a store's bytes on disk; tests may record them.
+const TSpeicheraufrufe SystemAufrufe{::pwrite, ::fsync, ::rename};
+const TSpeicheraufrufe* Aufrufe = &SystemAufrufe;
+
 struct Deskriptor {
     int fd = -1;
     ~Deskriptor() { Schliesse(); }
@@ -79,7 +83,7 @@ bool SchreibeAlles(int fd, const char* p, std::size_t anzahl, off_t stelle, bool
             }
             stueck = static_cast<std::size_t>(FreierPlatz);
         }
-        ssize_t n = ::pwrite(fd, p + geschrieben, stueck, stelle + static_cast<off_t>(geschrieben));
+        ssize_t n = Aufrufe->Schreibe(fd, p + geschrieben, stueck, stelle + static_cast<off_t>(geschrieben));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             if (n == 0) errno = EIO;
@@ -173,7 +177,7 @@ void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, const char*
     // which we may write but not change, keeps its mode).
     if (privat) (void)::fchmod(d.fd, PrivaterModus(st.st_mode));
     bool gut = SchreibeAlles(d.fd, daten, anzahl, 0, false) &&
-               ::ftruncate(d.fd, static_cast<off_t>(anzahl)) == 0 && ::fsync(d.fd) == 0;
+               ::ftruncate(d.fd, static_cast<off_t>(anzahl)) == 0 && Aufrufe->Synchronisiere(d.fd) == 0;
     if (!d.Schliesse()) gut = false;
     if (!gut) throw ESchreibFehler(TextSchreibFehler);
 }
@@ -232,6 +236,10 @@ void RaeumeTempDateienAuf(const std::string& ordner) {
 void SetzeNachTempDateiFuerTests(void (*halt)(const std::string& tempDatei)) { NachTempDatei = halt; }
 
 void SetzeFreienPlatzFuerTests(long long bytes) { FreierPlatz = bytes; }
+
+void SetzeSpeicheraufrufeFuerTests(const TSpeicheraufrufe* aufrufe) {
+    Aufrufe = aufrufe ? aufrufe : &SystemAufrufe;
+}
 
 void LiesBlock(const std::string& pfad, void* ziel, std::size_t anzahl) {
     Deskriptor d;
@@ -334,20 +342,20 @@ void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl
     }
     ::fchmod(d.fd, vorhanden ? (privat ? PrivaterModus(alt.st_mode) : alt.st_mode & 07777)
                              : privat ? 0600 : (0666 & ~Umask()));
-    bool gut = SchreibeAlles(d.fd, p, anzahl, 0, true) && ::fsync(d.fd) == 0;
+    bool gut = SchreibeAlles(d.fd, p, anzahl, 0, true) && Aufrufe->Synchronisiere(d.fd) == 0;
     if (!gut) {
         ::unlink(name.data());
         throw ESchreibFehler(TextSchreibFehler);
     }
     // The lock is held until the file has its final name.
-    if (::rename(name.data(), ziel.c_str()) != 0) {
+    if (Aufrufe->Benenne(name.data(), ziel.c_str()) != 0) {
         ::unlink(name.data());
         throw EDateiErstellenFehler(TextDateiErstellen(pfad));
     }
     d.Schliesse();
     Deskriptor o;
     o.fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (o.fd >= 0) ::fsync(o.fd);
+    if (o.fd >= 0) Aufrufe->Synchronisiere(o.fd);
 }
 
 void LiesCache(const std::string& pfad, void* ziel, std::size_t anzahl, std::string& gesperrt) {

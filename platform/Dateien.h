@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace plattform {
 
@@ -80,6 +81,16 @@ void SetzeNachTempDateiFuerTests(void (*halt)(const std::string& tempDatei));
 // For tests: a full disk. The file system takes only `bytes` more bytes
 // (further writes fail as on a full disk); negative: no limit (the default).
 void SetzeFreienPlatzFuerTests(long long bytes);
+
+// For tests: the system calls by which a store writes its bytes, makes them
+// durable and gives the new file its name (pwrite, fsync, rename), to record
+// their order; nullptr restores the system's own.
+struct TSpeicheraufrufe {
+    ssize_t (*Schreibe)(int fd, const void* daten, std::size_t anzahl, off_t stelle);
+    int (*Synchronisiere)(int fd);
+    int (*Benenne)(const char* alt, const char* neu);
+};
+void SetzeSpeicheraufrufeFuerTests(const TSpeicheraufrufe* aufrufe);
 
 // The texts of the errors above, for callers and tests.
 std::string TextDateiOeffnen(const std::string& pfad);

@@ -28,20 +28,26 @@ bool GleichOhneFall(const std::string& a, const std::string& b) {
     return true;
 }
 
+// The next line of `text` from `anfang` (ended by CR LF, CR or LF) into
+// `zeile`; `anfang` moves behind its end. False at the end of the text (a
+// last line without an end counts unless it is empty).
+bool NaechsteZeile(const std::string& text, std::size_t& anfang, std::string& zeile) {
+    if (anfang >= text.size()) return false;
+    const std::size_t ende = text.find_first_of("\r\n", anfang);
+    if (ende == std::string::npos) {
+        zeile.assign(text, anfang, std::string::npos);
+        anfang = text.size();
+        return true;
+    }
+    zeile.assign(text, anfang, ende - anfang);
+    anfang = ende + (text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n' ? 2 : 1);
+    return true;
+}
+
 std::vector<std::string> Zeilen(const std::string& text) {
     std::vector<std::string> z;
-    std::string aktuell;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            z.push_back(aktuell);
-            aktuell.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            aktuell += c;
-        }
-    }
-    if (!aktuell.empty()) z.push_back(aktuell);
+    std::size_t anfang = 0;
+    for (std::string zeile; NaechsteZeile(text, anfang, zeile);) z.push_back(zeile);
     return z;
 }
 
@@ -68,17 +74,11 @@ std::string TextIniSchreibFehler(const std::string& pfad) {
     return "nach " + PfadImText(pfad) + " kann nicht geschrieben werden";
 }
 
-std::string TIniDatei::LiesString(const std::string& sektion, const std::string& schluessel,
-                                  const std::string& vorgabe) const {
-    if (!DateiExistiert(pfad_)) return vorgabe;
-    std::string text;
-    try {
-        text = LiesDatei(pfad_);
-    } catch (const Ausnahme&) {
-        return vorgabe;
-    }
+std::string IniWert(const std::string& text, const std::string& sektion, const std::string& schluessel,
+                    const std::string& vorgabe) {
     bool drin = false;
-    for (const std::string& z : Zeilen(text)) {
+    std::size_t anfang = 0;
+    for (std::string z; NaechsteZeile(text, anfang, z);) {
         std::string name, wert;
         if (IstSektion(z, name)) { drin = GleichOhneFall(name, sektion); continue; }
         if (drin && IstSchluessel(z, name, wert) && GleichOhneFall(name, schluessel)) {
@@ -92,27 +92,9 @@ std::string TIniDatei::LiesString(const std::string& sektion, const std::string&
     return vorgabe;
 }
 
-int TIniDatei::LiesInteger(const std::string& sektion, const std::string& schluessel, int vorgabe) const {
-    std::string s = LiesString(sektion, schluessel, "");
-    if (s.empty()) return vorgabe;
-    const char* anfang = s.c_str();
-    char* ende = nullptr;
-    errno = 0;
-    long long v = std::strtoll(anfang, &ende, 10);
-    if (ende == anfang || *ende != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return vorgabe;
-    return static_cast<int>(v);
-}
-
-void TIniDatei::SchreibString(const std::string& sektion, const std::string& schluessel,
-                              const std::string& wert) {
-    std::vector<std::string> z;
-    if (DateiExistiert(pfad_)) {
-        try {
-            z = Zeilen(LiesDatei(pfad_));
-        } catch (const Ausnahme&) {
-            throw EIniFehler(TextIniSchreibFehler(pfad_));
-        }
-    }
+std::string IniMitWert(const std::string& text, const std::string& sektion, const std::string& schluessel,
+                       const std::string& wert) {
+    std::vector<std::string> z = Zeilen(text);
     const std::string neu = schluessel + "=" + wert;
     long sektionsZeile = -1, letzteZeile = -1;
     bool erledigt = false;
@@ -139,10 +121,46 @@ void TIniDatei::SchreibString(const std::string& sektion, const std::string& sch
             z.push_back(neu);
         }
     }
+    std::string ergebnis;
+    for (const std::string& zeile : z) ergebnis += zeile + "\r\n";
+    return ergebnis;
+}
+
+std::string TIniDatei::LiesString(const std::string& sektion, const std::string& schluessel,
+                                  const std::string& vorgabe) const {
+    if (!DateiExistiert(pfad_)) return vorgabe;
     std::string text;
-    for (const std::string& zeile : z) text += zeile + "\r\n";
     try {
-        SchreibDatei(pfad_, text);
+        text = LiesDatei(pfad_);
+    } catch (const Ausnahme&) {
+        return vorgabe;
+    }
+    return IniWert(text, sektion, schluessel, vorgabe);
+}
+
+int TIniDatei::LiesInteger(const std::string& sektion, const std::string& schluessel, int vorgabe) const {
+    std::string s = LiesString(sektion, schluessel, "");
+    if (s.empty()) return vorgabe;
+    const char* anfang = s.c_str();
+    char* ende = nullptr;
+    errno = 0;
+    long long v = std::strtoll(anfang, &ende, 10);
+    if (ende == anfang || *ende != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return vorgabe;
+    return static_cast<int>(v);
+}
+
+void TIniDatei::SchreibString(const std::string& sektion, const std::string& schluessel,
+                              const std::string& wert) {
+    std::string alt;
+    if (DateiExistiert(pfad_)) {
+        try {
+            alt = LiesDatei(pfad_);
+        } catch (const Ausnahme&) {
+            throw EIniFehler(TextIniSchreibFehler(pfad_));
+        }
+    }
+    try {
+        SchreibDatei(pfad_, IniMitWert(alt, sektion, schluessel, wert));
     } catch (const Ausnahme&) {
         throw EIniFehler(TextIniSchreibFehler(pfad_));
     }

@@ -28,6 +28,14 @@ private:
     std::string pfad_;
 };
 
+// The same on the text of an ini file in memory: a key's value (`vorgabe`
+// when the section or key is missing), and the text with the key set, every
+// other line kept (lines end in CR LF).
+std::string IniWert(const std::string& text, const std::string& sektion, const std::string& schluessel,
+                    const std::string& vorgabe);
+std::string IniMitWert(const std::string& text, const std::string& sektion, const std::string& schluessel,
+                       const std::string& wert);
+
 // Text of the write error.
 std::string TextIniSchreibFehler(const std::string& pfad);
 

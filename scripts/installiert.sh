@@ -32,11 +32,12 @@ python3 -c 'import sys; b=bytearray(1238); b[433:444]=b"\x0a24.12.2026"; sys.std
 # its icon carries every size.
 KLASSE=$(sed -n 's/^StartupWMClass=//p' "$P/share/applications/$ID.desktop")
 test -n "$KLASSE"
+# The X helpers beside this script, copied so that the run needs nothing of
+# the tree (the user nobody may not be able to read it).
+cp "$(dirname "$0")/fensterhilfen.sh" "$T/"
 cat > "$T/lauf.sh" <<'LAUF'
+. "$(dirname "$0")/fensterhilfen.sh"
 "$1" "$2" & pid=$!
-fenster() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-# Waits up to $1 tenths of a second for the window named $2; prints its id.
-warte() { for i in $(seq "$1"); do f=$(fenster "$2"); [ -n "$f" ] && echo "$f" && return; sleep 0.1; done; return 1; }
 w=$(warte 300 '^halvora 1.5 .KOLVANE') || { kill $pid; exit 1; }
 sleep 1
 xprop -id "$w" WM_CLASS | grep -q "^WM_CLASS(STRING) = \"[^\"]*\", \"$3\"\$" || {
@@ -52,7 +53,7 @@ for versuch in 1 2 3; do   # item 6, the report wizard; a click lost at start-up
 done
 [ -n "$k" ] || { echo "Der Meldungsassistent erscheint nicht." >&2; kill $pid; exit 1; }
 xdotool mousemove --window "$k" 413 276 click 1   # "Schliessen"
-while [ -n "$(fenster '^\[ kaltmere \]')" ]; do sleep 0.1; done
+warte_weg 300 '^\[ kaltmere \]' || { echo "Der Meldungsassistent geht nicht zu." >&2; kill $pid; exit 1; }
 for i in $(seq 30); do   # item 7, end the program
   kill -0 $pid 2>/dev/null || break
   xdotool mousemove --window "$w" 467 157 click 1 2>/dev/null; sleep 1

@@ -17,13 +17,15 @@
 #include "Hilfethemen.h"
 #include "QtText.h"
 #include "Schnittstelle.h"
+#include "Steuerelemente.h"
 
 namespace plattform {
 namespace {
 
-class THilfeFenster : public QWidget {
+// A window of the kit: Enter presses its buttons as Space does.
+class THilfeFenster : public TFenster<QWidget> {
 public:
-    explicit THilfeFenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
+    explicit THilfeFenster(QWidget* eltern) : TFenster(eltern, Qt::Window) {
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle("Hilfe");
         resize(560, 440);
@@ -39,6 +41,7 @@ public:
         spalte->addLayout(zeile);
         browser_ = new QTextBrowser(this);
         browser_->setOpenLinks(false);
+        browser_->setAccessibleName("Hilfetext");
         spalte->addWidget(browser_, 1);
         zurueck_->setEnabled(false);
 

@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -132,6 +133,12 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
+std::atomic<TUhr> UhrInGebrauch{nullptr};
+Uhr::time_point Jetzt() {
+    const TUhr u = UhrInGebrauch.load(std::memory_order_relaxed);
+    return u ? u() : Uhr::now();
+}
+
 // An event step that takes longer than this was a nested event loop (a
 // modal window or message box opened meanwhile): no time to count, since
 // nothing could be read while it ran.
@@ -144,19 +151,19 @@ struct TAnfrageUhr {
     long long gesamtMs;
     long long grenzeBytes;
     Uhr::duration gezaehlt{};
-    Uhr::time_point marke = Uhr::now();
+    Uhr::time_point marke = Jetzt();
     // When the thread's events last ran: while data keeps arriving, the
     // reading lets them run again after every time slice.
-    Uhr::time_point ereignisse = Uhr::now();
+    Uhr::time_point ereignisse = Jetzt();
 
     // Counts the time since the last mark.
     void Weiter() {
-        const Uhr::time_point jetzt = Uhr::now();
+        const Uhr::time_point jetzt = Jetzt();
         gezaehlt += jetzt - marke;
         marke = jetzt;
     }
     // The time since the last mark does not count.
-    void Ueberspringe() { marke = Uhr::now(); }
+    void Ueberspringe() { marke = Jetzt(); }
     void Pruefe() const {
         if (std::chrono::duration_cast<std::chrono::milliseconds>(gezaehlt).count() >= gesamtMs)
             throw ENetzFehler(GesamtlimitText(gesamtMs), 0);
@@ -176,11 +183,11 @@ constexpr auto Zeitscheibe = std::chrono::milliseconds(10);
 // slice back. A step that took longer than
 // `Verschachtelt` was a nested event loop: its time does not count.
 void LassEreignisse(TAnfrageUhr& uhr) {
-    const Uhr::time_point t1 = Uhr::now();
+    const Uhr::time_point t1 = Jetzt();
     if (t1 - uhr.ereignisse < Zeitscheibe) return;
     uhr.Weiter();
     if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    const Uhr::time_point t2 = Uhr::now();
+    const Uhr::time_point t2 = Jetzt();
     uhr.ereignisse = t2;
     if (t2 - t1 < Verschachtelt) uhr.Weiter();
     else uhr.Ueberspringe();
@@ -199,11 +206,11 @@ bool Warte(const std::function<bool()>& fertig, int fd, short ereignisse, int li
     const auto limit = std::chrono::milliseconds(limitMs);
     Uhr::duration still{};
     for (;;) {
-        const Uhr::time_point t0 = Uhr::now();
+        const Uhr::time_point t0 = Jetzt();
         if (fd >= 0) {
             pollfd p{fd, ereignisse, 0};
             const int r = ::poll(&p, 1, 2);
-            still += Uhr::now() - t0;
+            still += Jetzt() - t0;
             uhr.Weiter();
             if (r > 0 || (r < 0 && errno != EINTR)) {
                 // Ready at once again and again (data that keeps coming):
@@ -218,14 +225,14 @@ bool Warte(const std::function<bool()>& fertig, int fd, short ereignisse, int li
         uhr.Weiter();
         uhr.Pruefe();
         if (still >= limit) return false;
-        const Uhr::time_point t1 = Uhr::now();
+        const Uhr::time_point t1 = Jetzt();
         if (app)
             QCoreApplication::processEvents(fd >= 0 ? QEventLoop::AllEvents
                                                     : QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         else if (fd < 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        uhr.ereignisse = Uhr::now();
-        const Uhr::duration d = Uhr::now() - t1;
+        uhr.ereignisse = Jetzt();
+        const Uhr::duration d = Jetzt() - t1;
         if (d < Verschachtelt) {
             still += d;
             uhr.Weiter();
@@ -236,6 +243,8 @@ bool Warte(const std::function<bool()>& fertig, int fd, short ereignisse, int li
 }
 
 }  // namespace
+
+void SetzeUhr(TUhr uhr) { UhrInGebrauch.store(uhr); }
 
 std::string GesamtlimitText(long long ms) {
     return "Anfrage dauerte zu lange (mehr als " + std::to_string(ms) + " ms)";

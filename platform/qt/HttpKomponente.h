@@ -12,6 +12,7 @@
 // All texts are Windows-1252 bytes; requests are sent byte for byte as built.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -66,6 +67,12 @@ std::string GroessenlimitText(long long bytes);
 // Form encoding of POST data: letters and digits stay, a blank becomes "+",
 // every other byte "%" and two upper-case hexadecimal digits.
 std::string FormKodiert(std::string_view daten);
+
+// The clock of the waits, the time slice between event runs and the time
+// limits: the system's steady clock, or one that a test sets (nullptr
+// restores the system's). Set only while no request runs.
+using TUhr = std::chrono::steady_clock::time_point (*)();
+void SetzeUhr(TUhr uhr);
 
 class TNMHTTP {
 public:

@@ -76,7 +76,9 @@ public:
         for (int i = 0; i + 1 < teile.size(); i += 2)
             filter << teile[i] + " (" + QString(teile[i + 1]).replace(';', ' ') + ")";
         QFileDialog dialog(QApplication::activeWindow());
-        dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+        // Qt's own dialog, German by its translation whatever the desktop
+        // and the session's language (a desktop's native chooser follows LANG).
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         if (!d.Titel.empty()) dialog.setWindowTitle(ZuQ(d.Titel));
         dialog.setNameFilters(filter);
         dialog.setDefaultSuffix(ZuQ(d.Standardendung));

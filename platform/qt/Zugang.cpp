@@ -7,9 +7,12 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+
+#include "Steuerelemente.h"
 
 namespace plattform {
 
@@ -37,7 +40,9 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? eltern_->Teil(index_).Name : QString();
+        if (t == QAccessible::Name) return eltern_->Teil(index_).Name;
+        if (t == QAccessible::Description) return eltern_->Teil(index_).Beschreibung;
+        return QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -74,7 +79,9 @@ private:
     int index_;
 };
 
-// A tool button: pressed by a tool, it is clicked after the call.
+// A tool button: read by its own name (the name given it, else its
+// caption, else its hint; never the title of the group around it); pressed
+// by a tool, it is clicked after the call.
 class TKnopfZugang : public QAccessibleWidget {
 public:
     explicit TKnopfZugang(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::Button) {}
@@ -82,9 +89,10 @@ public:
     QAbstractButton* Knopf() const { return static_cast<QAbstractButton*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
-        QString s = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && s.isEmpty()) s = OhneKuerzel(Knopf()->text());
-        if (t == QAccessible::Name && s.isEmpty()) s = Knopf()->toolTip();
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        QString s = Knopf()->accessibleName();
+        if (s.isEmpty()) s = OhneKuerzel(Knopf()->text());
+        if (s.isEmpty()) s = Knopf()->toolTip();
         return s;
     }
     QAccessible::State state() const override {
@@ -111,13 +119,42 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// A window of our own that Qt knows only as a widget: a window, named by its title.
+class TFensterZugang : public QAccessibleWidget {
+public:
+    explicit TFensterZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+};
+
+// A link of the kit as assistive tools see it; a press opens it after the call.
+class TVerweisZugang : public QAccessibleWidget {
+public:
+    explicit TVerweisZugang(TKlickLabel* l) : QAccessibleWidget(l, QAccessible::Link) {}
+    QString text(QAccessible::Text t) const override {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) s = static_cast<QLabel*>(widget())->text();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& aktion) override {
+        if (aktion != pressAction()) return QAccessibleWidget::doAction(aktion);
+        QPointer<TKlickLabel> l = static_cast<TKlickLabel*>(widget());
+        Nachher(l, [l] {
+            if (l && l->OnClick) l->OnClick();
+        });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 QAccessibleInterface* Reiterleiste(QTabBar* leiste) {
+    // The pages of a notebook carry the names of their headers.
+    QPointer<QTabWidget> buch = qobject_cast<QTabWidget*>(leiste->parentWidget());
     return new TTeileZugang(
         leiste, QAccessible::PageTabList, QString(), [leiste] { return leiste->count(); },
-        [leiste](int i) {
+        [leiste, buch](int i) {
             TTeil t;
             t.Rolle = QAccessible::PageTab;
             t.Name = OhneKuerzel(leiste->tabText(i));
+            if (buch && buch->tabBar() == leiste && buch->widget(i)) t.Beschreibung = buch->widget(i)->accessibleName();
             t.Rechteck = leiste->tabRect(i);
             t.Waehlbar = true;
             t.Gewaehlt = leiste->currentIndex() == i;
@@ -169,6 +206,12 @@ public:
               }),
           liste_(liste) {}
 
+    // An entry asked for by its row (the list's own events name the current
+    // and the selected entry, also while it opens) is there whether the
+    // list is open or not; only a walk over the children sees none while it
+    // is closed.
+    int Teile() const override { return liste_->model() ? liste_->model()->rowCount(liste_->rootIndex()) : 0; }
+
     QAccessibleInterface* childAt(int x, int y) const override {
         if (childCount() == 0) return nullptr;
         const QModelIndex m = liste_->indexAt(liste_->viewport()->mapFromGlobal(QPoint(x, y)));
@@ -195,28 +238,22 @@ QAccessibleInterface* Fabrik(const QString& klasse, QObject* objekt) {
     if (klasse == QLatin1String("QTabBar")) {
         if (auto* leiste = qobject_cast<QTabBar*>(objekt)) return Reiterleiste(leiste);
     }
+    if (klasse == QLatin1String("QLabel")) {
+        auto* l = dynamic_cast<TKlickLabel*>(objekt);
+        if (l && l->IstVerweis()) return new TVerweisZugang(l);
+    }
+    if (klasse == QLatin1String("QWidget") && objekt->isWidgetType()) {
+        if (auto* box = dynamic_cast<TPaintBox*>(objekt); box && box->Zugang)
+            if (QAccessibleInterface* i = box->Zugang(box)) return i;
+        // A window of its own (not a drop-down list, a tooltip or a menu).
+        auto* w = static_cast<QWidget*>(objekt);
+        if (w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+            return new TFensterZugang(w);
+    }
     return nullptr;
 }
 
 int eingerichtet = 0;
-
-class TEnterFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        auto* b = qobject_cast<QPushButton*>(objekt);
-        if (!b || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
-            (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        if (b->isDefault() || b->autoDefault()) return false;  // the button's own handling
-        if (!k->isAutoRepeat()) b->click();
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -227,6 +264,8 @@ void ZugangEinrichten() {
 void ZugangAbbauen() {
     if (eingerichtet > 0 && --eingerichtet == 0) QAccessible::removeFactory(Fabrik);
 }
+
+bool ZugangEingerichtet() { return eingerichtet > 0; }
 
 void ListeNurOffen(QComboBox* box) {
     box->setProperty(LangeListe, true);
@@ -239,9 +278,12 @@ void ListeNurOffen(QComboBox* box) {
     }
 }
 
-void EnterDrueckt(QWidget* fenster) {
-    auto* filter = new TEnterFilter(fenster);
-    for (QPushButton* b : fenster->findChildren<QPushButton*>()) b->installEventFilter(filter);
+void ZeileAnsagen(QWidget* liste, int zeile, const QString& text) {
+    // The new entry is there, and the list says what it holds now.
+    QAccessibleEvent neu(liste, QAccessible::ObjectCreated);
+    neu.setChild(zeile);
+    QAccessible::updateAccessibility(&neu);
+    liste->setAccessibleDescription(text);
 }
 
 void Nachher(QObject* ziel, std::function<void()> aktion) {
@@ -270,8 +312,10 @@ QString TTeileZugang::text(QAccessible::Text t) const {
 
 int TTeileZugang::childCount() const { return anzahl_(); }
 
+int TTeileZugang::Teile() const { return childCount(); }
+
 QAccessibleInterface* TTeileZugang::child(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= Teile()) return nullptr;
     if (static_cast<int>(kinder_.size()) <= index) kinder_.resize(index + 1, nullptr);
     if (!kinder_[index]) {
         kinder_[index] = new TTeilZugang(const_cast<TTeileZugang*>(this), index);

@@ -3,11 +3,14 @@
 // call has returned: a press that opens a modal box would otherwise keep the
 // tool waiting for its reply until the box is closed.
 //
-// ZugangEinrichten installs the interfaces of tool buttons (a press clicks
-// the button later, as a click does) and of tab bars (a tab is a page tab
-// that reports itself focused only while the bar has the keyboard focus; a
-// press selects it later). Further controls with parts of their own (a
-// picture menu) use TTeileZugang through a factory of their own.
+// ZugangEinrichten installs the interfaces of our controls: top-level
+// windows (a window named by its title), tool buttons (named by their
+// caption; a press clicks the button later, as a click does), tab bars (a
+// tab is a page tab named by its caption and described by its page's name;
+// it reports itself focused only while the bar has the keyboard focus; a
+// press selects it later), the links of the kit and the paint boxes that
+// bring an interface of their own (a picture menu, through TTeileZugang).
+// Every window of the kit holds it while it lives (TZugangEinrichtung).
 #pragma once
 
 #include <QAccessible>
@@ -20,9 +23,21 @@
 namespace plattform {
 
 // Installs the interfaces above; each call needs its ZugangAbbauen (a
-// library removes its factory before it is unloaded).
+// library removes its factory before it is unloaded). Counted: the first
+// call installs, the last ZugangAbbauen removes.
 void ZugangEinrichten();
 void ZugangAbbauen();
+// Whether they are installed now (for tests).
+bool ZugangEingerichtet();
+
+// ZugangEinrichten for as long as the object lives.
+class TZugangEinrichtung {
+public:
+    TZugangEinrichtung() { ZugangEinrichten(); }
+    ~TZugangEinrichtung() { ZugangAbbauen(); }
+    TZugangEinrichtung(const TZugangEinrichtung&) = delete;
+    TZugangEinrichtung& operator=(const TZugangEinrichtung&) = delete;
+};
 
 // The drop-down list of `box` shows its entries to assistive tools only
 // while it is open (for a box of very many entries: a tool that walks the
@@ -30,9 +45,9 @@ void ZugangAbbauen();
 // keeps the view it has now; ZugangEinrichten must be in force.
 void ListeNurOffen(QComboBox* box);
 
-// Enter and Return press every push button of `fenster` that has the focus
-// (as Space does), also one that is no default button.
-void EnterDrueckt(QWidget* fenster);
+// Tells assistive tools that `text` was added to `liste` as its row `zeile`
+// (a status line): the list's description becomes that text.
+void ZeileAnsagen(QWidget* liste, int zeile, const QString& text);
 
 // Runs `aktion` from the event loop once the caller has returned, unless
 // `ziel` is gone by then.
@@ -42,6 +57,7 @@ void Nachher(QObject* ziel, std::function<void()> aktion);
 struct TTeil {
     QAccessible::Role Rolle = QAccessible::Button;
     QString Name;
+    QString Beschreibung;      // what it opens (a page tab: its page)
     QRect Rechteck;            // in the control's coordinates
     bool Fokussiert = false;   // the part has the keyboard focus
     bool Waehlbar = false;     // selectable (a tab), then Gewaehlt tells whether it is
@@ -64,6 +80,9 @@ public:
 
     // Used by the parts.
     TTeil Teil(int index) const { return teil_(index); }
+    // How many parts child() makes (childCount(), unless a control has parts
+    // that a walk does not see).
+    virtual int Teile() const;
     QWidget* Steuerelement() const { return widget(); }
     void Druecke(int index);
 

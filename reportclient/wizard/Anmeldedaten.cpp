@@ -32,7 +32,7 @@ QLineEdit* Eingabe(QWidget* eltern, int links, int oben, int breite) {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* owner) : QDialog(owner) {
+TForm4::TForm4(QWidget* owner) : TFenster(owner) {
     setObjectName("Form4");
     setWindowTitle(plattform::ZuQ("Anmeldedaten festlegen..."));
     // Dialog border without a system menu or close box: only the buttons close it.
@@ -106,27 +106,29 @@ TForm4::TForm4(QWidget* owner) : QDialog(owner) {
         const QRect r = s->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
     }
-    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 void TForm4::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    TFenster::showEvent(e);
     if (!e->spontaneous()) plattform::Anwendung().Behandle([this] { FormShow(); });
 }
 
 void TForm4::setVisible(bool visible) {
-    QDialog::setVisible(visible);
+    TFenster::setVisible(visible);
     // Opening gives the login name the focus with its text selected; its
     // beginning stays in view.
     if (visible) AnfangZeigen(Edit1);
 }
 
 void TForm4::keyPressEvent(QKeyEvent* e) {
+    // Neither button is bound to Enter or Escape; Enter presses only the
+    // button that has the focus (the kit's rule).
+    if (plattform::Tastenregel(this, e)) return;
     switch (e->key()) {
         case Qt::Key_Escape:
         case Qt::Key_Return:
         case Qt::Key_Enter: e->ignore(); return;
-        default: QDialog::keyPressEvent(e);
+        default: TFenster::keyPressEvent(e);
     }
 }
 

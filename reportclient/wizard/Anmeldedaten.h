@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "Steuerelemente.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -12,7 +14,7 @@ class QFrame;
 
 namespace kaltmere {
 
-class TForm4 : public QDialog {
+class TForm4 : public plattform::TFenster<QDialog> {
     Q_OBJECT
 
 public:

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -39,8 +40,7 @@ int KartenId = 0;
 
 // ---------------------------------------------------------------- window
 
-TForm1::TForm1(QWidget* owner) : QDialog(owner) {
-    plattform::ZugangEinrichten();
+TForm1::TForm1(QWidget* owner) : TFenster(owner) {
     BaueFenster();
     plattform::Anwendung().Behandle([this] { FormCreate(); });
 }
@@ -52,7 +52,6 @@ TForm1::~TForm1() {
     // the window is taken apart.
     delete TabbedNotebook1->findChild<QObject*>("Seitenwahl", Qt::FindDirectChildrenOnly);
     plattform::Anwendung().Behandle([this] { FormDestroy(); });
-    plattform::ZugangAbbauen();
 }
 
 void TForm1::BaueFenster() {
@@ -119,20 +118,20 @@ void TForm1::BaueFenster() {
     connect(Button1, &QPushButton::clicked, this,
             [this] { plattform::Anwendung().Behandle([this] { Button1Click(); }); });
 
-    // Tab order: the notebook, each page's controls as they stand on the page
-    // (its help button top right first), then "Schließen". Tab passes only
-    // the controls of the page shown.
+    // Tab order: the notebook, each page's controls, then "Schließen"; on a
+    // page first the fields in the order of their tab order values, then the
+    // buttons the keyboard reaches as well (the help button top right first)
+    // as they stand on the page. Tab passes only the controls of the page shown.
     const std::initializer_list<QWidget*> reihe = {
-        TabbedNotebook1, SpeedButtonTB1, Edit1, Edit2, Edit3, Edit4, ComboBox1, ComboBox2,
-        SpeedButtonTB2, Edit5, Edit6, Edit7, Edit8, SpeedButton1, SpinEdit1,
+        TabbedNotebook1, Edit1, Edit2, Edit3, Edit4, ComboBox1, ComboBox2, SpeedButtonTB1,
+        Edit5, Edit6, Edit7, Edit8, SpinEdit1, SpeedButtonTB2, SpeedButton1,
         SpeedButton6, StringGrid1,
-        SpeedButtonTB4, SpeedButton4, CheckBox1, SpeedButton3, SpeedButton2, SpeedButton10, SpeedButton5,
+        CheckBox1, SpeedButtonTB4, SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton10, SpeedButton5,
         SpeedButton7, ComboBox4, ComboBox5, SpeedButton9,
         SpeedButton8, Button1};
     for (auto vor = reihe.begin(), nach = vor + 1; nach != reihe.end(); ++vor, ++nach) setTabOrder(*vor, *nach);
     TabbedNotebook1->setCurrentIndex(0);
     TabbedNotebook1->tabBar()->setAccessibleName("Seiten");
-    plattform::EnterDrueckt(this);  // Enter presses the focused button
 
     // Centred on the screen (not over the host's window).
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
@@ -149,6 +148,8 @@ void TForm1::BaueKopf(int Seitennummer, TPaintBox*& Feld, QLabel*& Titel, QLabel
         plattform::Anwendung().Behandle([this, sender] { PaintBoxTB1Paint(sender); });
     };
     Titel = Beschriftung(seite, 44, 8, plattform::ZuQ(TitelText), Schrift(13, true));
+    // The page is named by its header's title (its tab says so to assistive tools).
+    seite->setAccessibleName(Titel->text());
     Untertitel = Beschriftung(seite, 44, 24, plattform::ZuQ(UntertitelText), Schrift(11));
 
     Knopf = new TKnopf(seite);
@@ -176,18 +177,20 @@ QToolButton* TForm1::Hilfeknopf(int Seitennummer) const {
 }
 
 void TForm1::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    TFenster::showEvent(e);
     // A window that the system shows again (restored) is no new show.
     if (!e->spontaneous()) plattform::Anwendung().Behandle([this] { FormShow(); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
-    // Escape and Enter are the pages' keys; only "Schließen" and the close box end the wizard.
+    // Escape and Enter are the pages' keys; only "Schließen" and the close box
+    // end the wizard. Enter on a button presses it (the kit's rule).
+    if (plattform::Tastenregel(this, e)) return;
     switch (e->key()) {
         case Qt::Key_Escape:
         case Qt::Key_Return:
         case Qt::Key_Enter: QWidget::keyPressEvent(e); return;
-        default: QDialog::keyPressEvent(e);
+        default: TFenster::keyPressEvent(e);
     }
 }
 
@@ -241,7 +244,7 @@ void TForm1::done(int r) {
         vorgemerktesErgebnis_ = r;
         return;
     }
-    QDialog::done(r);
+    TFenster::done(r);
 }
 
 void TForm1::PaintBoxTB1Paint(QWidget* Sender) {

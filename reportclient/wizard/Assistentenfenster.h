@@ -31,7 +31,10 @@ class QToolButton;
 
 namespace kaltmere {
 
-class TForm1 : public QDialog {
+using plattform::TKnopf;
+using plattform::TPaintBox;
+
+class TForm1 : public plattform::TFenster<QDialog> {
     Q_OBJECT
 
 public:
@@ -205,6 +208,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Escape is the pages' key: only "Schließen" and the close box end the wizard.
+    bool Escape() override { return false; }
 
 private:
     void BaueFenster();

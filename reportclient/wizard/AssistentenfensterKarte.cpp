@@ -217,10 +217,7 @@ void TForm1::ComboBox4Change(int stationsboxAnsicht) {
 void TForm1::PaintBox1Paint(QObject*) {
     const bool vorher = kartenboxMalt;
     kartenboxMalt = true;
-    struct TZurueck {
-        bool wert;
-        ~TZurueck() { kartenboxMalt = wert; }
-    } zurueck{vorher};
+    const plattform::TAmEnde zurueck([vorher] { kartenboxMalt = vorher; });
     if (Ansicht == 3) ZeichneLogo();
     // Composed since the layers were last built: the same picture again.
     else if (karteZusammengesetzt_) ZeigeRahmenbild();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 #include <QShortcut>
 #include <QSpinBox>
@@ -32,6 +33,7 @@
 #include "Koordinatenfinder.h"
 #include "Anmeldedaten.h"
 #include "Regeln.h"
+#include "Statusfenster.h"
 #include "WetterlageZuMeldung.h"
 #include "Textbausteine.h"
 #include "Wetterlagekopie.h"
@@ -143,14 +145,10 @@ template <class TDialog>
 void ZeigeModal(QWidget* besitzer, TDialog*& global) {
     QPointer<TDialog> dialog = new TDialog(besitzer);
     global = dialog;
-    struct TFreigabe {
-        QPointer<TDialog>& d;
-        TDialog*& g;
-        ~TFreigabe() {
-            delete d.data();
-            g = nullptr;
-        }
-    } freigabe{dialog, global};
+    const plattform::TAmEnde freigabe([&dialog, &global] {
+        delete dialog.data();
+        global = nullptr;
+    });
     dialog->exec();
 }
 
@@ -295,6 +293,10 @@ void TForm1::BaueSeite4() {
     SpeedButton10->setObjectName("SpeedButton10");
     SpeedButton5 = Knopf(seite, 188, 200, 121, 25, plattform::ZuQ(einstellungen::ArchivLoginHostName()));
     SpeedButton5->setObjectName("SpeedButton5");
+    // The two host names may be the same: what each opens, for assistive tools.
+    SpeedButton10->setAccessibleDescription(plattform::ZuQ("\xD6" "ffnet die Startseite des Wetterarchivs im Browser"));
+    SpeedButton5->setAccessibleDescription(
+        plattform::ZuQ("\xD6" "ffnet Ihre pers\xF6nlichen Seiten beim Wetterarchiv im Browser"));
 
     for (QToolButton* k : {SpeedButton3, SpeedButton4})
         connect(k, &QToolButton::clicked, this,
@@ -446,15 +448,17 @@ void TForm1::SpeedButton2Click() {
                                              plattform::TSymbol::Warnung) != plattform::IdOk)
         return;
 
-    // While the exchange runs the button shows disabled; afterwards it follows the rules box.
+    // While the exchange runs the button shows disabled; afterwards it follows
+    // the rules box, and the keyboard comes back to it (to "Schließen" of the
+    // status window while that is open, and to this button after it).
     QPointer<TForm1> selbst(this);
     SpeedButton2->setEnabled(false);
-    struct TNachher {
-        QPointer<TForm1>& f;
-        ~TNachher() {
-            if (f) f->CheckBox1Click();
-        }
-    } nachher{selbst};
+    const plattform::TAmEnde nachher([&selbst] {
+        if (!selbst) return;
+        selbst->CheckBox1Click();
+        selbst->SpeedButton2->setFocus(Qt::OtherFocusReason);
+        if (Form6 && Form6->isVisible() && Form6->Button1->isEnabled()) Form6->Button1->setFocus(Qt::OtherFocusReason);
+    });
     NetSache();
 }
 

@@ -18,6 +18,7 @@
 
 #include "Anwendung.h"
 #include "Hilfe.h"
+#include "Steuerelemente.h"
 #include "Wetterlage.h"
 #include "Assistentenfenster.h"
 #include "Wetterlagekopie.h"
@@ -37,6 +38,9 @@ bool Laeuft = false;
 void Assistent() {
     using kaltmere::Form1;
     plattform::TAnwendung& anwendung = plattform::Anwendung();
+    // The library's boxes carry its name in their title bar, as the
+    // launcher's carry the program's.
+    anwendung.SetzeTitel("kaltmere");
     const QWidgetList vorher = QApplication::topLevelWidgets();
     // The host's busy cursor is the host's: the wizard's windows show their
     // own cursor while it runs, and the host gets its cursors back after.
@@ -78,9 +82,7 @@ extern "C" __attribute__((visibility("default"))) void Kaltmere(TWetterlage* Lag
     try {
         if (!Lage || Laeuft) return;
         Laeuft = true;
-        struct TEnde {
-            ~TEnde() { Laeuft = false; }
-        } ende;
+        const plattform::TAmEnde ende([] { Laeuft = false; });
         // One block copy; the caller's record is not read again.
         std::memcpy(&kaltmere::Wetterlage, Lage, sizeof(TWetterlage));
 

@@ -15,19 +15,6 @@
 
 namespace kaltmere {
 
-const QColor Silber(192, 192, 192);
-const QColor Grau(128, 128, 128);
-const QColor Marine(0, 0, 128);
-const QColor Akzent(85, 95, 135);  // the report client's accent colour
-
-// "MS Sans Serif" and "Arial" of the window description.
-QFont Schrift(int pixel, bool fett) {
-    QFont f("Liberation Sans");
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
-}
-
 QLabel* Beschriftung(QWidget* eltern, int links, int oben, const QString& text, const QFont& schrift) {
     auto* l = new QLabel(text, eltern);
     l->setFont(schrift);
@@ -48,16 +35,6 @@ void Schriftfarbe(QWidget* w, const QColor& farbe) {
     plattform::SetzeText(p, QPalette::WindowText, farbe);
     plattform::SetzeText(p, QPalette::Text, farbe);
     w->setPalette(p);
-}
-
-void Fenstergrund(QWidget* fenster, const QColor& grund) {
-    QPalette p = fenster->palette();
-    for (auto rolle : {QPalette::Window, QPalette::Button}) p.setColor(rolle, grund);
-    // Black text on the ground, grey text on what is disabled.
-    plattform::SetzeText(p, QPalette::WindowText, Qt::black);
-    plattform::SetzeText(p, QPalette::ButtonText, Qt::black);
-    fenster->setPalette(p);
-    fenster->setAutoFillBackground(true);
 }
 
 QLabel* Textfeld(QWidget* eltern, int links, int oben, int breite, int hoehe, const char* text,

@@ -1,9 +1,12 @@
-// The look shared by the wizard's windows: colours, fonts, label helpers.
+// The look shared by the wizard's windows: the kit's colours and fonts,
+// label helpers.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QString>
+
+#include "Steuerelemente.h"
 
 class QComboBox;
 class QLabel;
@@ -12,19 +15,17 @@ class QWidget;
 
 namespace kaltmere {
 
-extern const QColor Silber;
-extern const QColor Grau;
-extern const QColor Marine;
-extern const QColor Akzent;  // the report client's accent colour RGB(85, 95, 135)
+using plattform::Akzent;
+using plattform::Fenstergrund;
+using plattform::Grau;
+using plattform::Marine;
+using plattform::Schrift;
+using plattform::Silber;
 
-// "MS Sans Serif" and "Arial" of the window descriptions, at a pixel height.
-QFont Schrift(int pixel, bool fett = false);
 // A label at (links, oben), sized to its text.
 QLabel* Beschriftung(QWidget* eltern, int links, int oben, const QString& text, const QFont& schrift);
 void Hintergrund(QWidget* w, const QColor& farbe);
 void Schriftfarbe(QWidget* w, const QColor& farbe);
-// A window's ground and its text and button colours (black on `grund`).
-void Fenstergrund(QWidget* fenster, const QColor& grund);
 // A word-wrapped label of fixed size, text at the top left (Windows-1252 text).
 QLabel* Textfeld(QWidget* eltern, int links, int oben, int breite, int hoehe, const char* text,
                  const QFont& schrift);

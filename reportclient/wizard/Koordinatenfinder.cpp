@@ -22,7 +22,7 @@ TForm3* Form3 = nullptr;
 
 using plattform::ZuQ;
 
-TForm3::TForm3(QWidget* owner) : QDialog(owner) {
+TForm3::TForm3(QWidget* owner) : TFenster(owner) {
     Form3 = this;
     setObjectName("Form3");
     setWindowTitle("KoordinatenFinder!");
@@ -89,7 +89,6 @@ TForm3::TForm3(QWidget* owner) : QDialog(owner) {
         const QRect flaeche = bildschirm->availableGeometry();
         move(flaeche.center() - QPoint(width() / 2, height() / 2));
     }
-    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 TForm3::~TForm3() {
@@ -120,12 +119,14 @@ void TForm3::Button2Click(QObject* Sender) {
 }
 
 void TForm3::keyPressEvent(QKeyEvent* e) {
-    // Neither button is the cancel or default button: Esc and Enter do nothing.
+    // Neither button is the cancel or default button: Esc does nothing, Enter
+    // presses only the button that has the focus (the kit's rule).
+    if (plattform::Tastenregel(this, e)) return;
     switch (e->key()) {
         case Qt::Key_Escape:
         case Qt::Key_Return:
         case Qt::Key_Enter: QWidget::keyPressEvent(e); return;
-        default: QDialog::keyPressEvent(e);
+        default: TFenster::keyPressEvent(e);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "Steuerelemente.h"
+
 #include "Ortsverzeichnis.h"
 
 class QGroupBox;
@@ -14,7 +16,7 @@ class QPushButton;
 
 namespace kaltmere {
 
-class TForm3 : public QDialog {
+class TForm3 : public plattform::TFenster<QDialog> {
     Q_OBJECT
 
 public:

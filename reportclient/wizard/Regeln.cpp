@@ -77,7 +77,7 @@ std::string RegelText() {
     return text;
 }
 
-TForm5::TForm5(QWidget* owner) : QDialog(owner) {
+TForm5::TForm5(QWidget* owner) : TFenster(owner) {
     setObjectName("Form5");
     setWindowTitle("KALTMERE Regeln");
     // Tool window: small title bar with a close box, fixed size.
@@ -110,7 +110,6 @@ TForm5::TForm5(QWidget* owner) : QDialog(owner) {
         const QRect r = s->availableGeometry();
         move(r.center() - QPoint(width() / 2, height() / 2));
     }
-    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 void TForm5::Button1Click() { accept(); }

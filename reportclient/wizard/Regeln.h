@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include "Steuerelemente.h"
 #include <string>
 
 class QPlainTextEdit;
@@ -9,7 +11,7 @@ class QPushButton;
 
 namespace kaltmere {
 
-class TForm5 : public QDialog {
+class TForm5 : public plattform::TFenster<QDialog> {
     Q_OBJECT
 
 public:

@@ -16,7 +16,7 @@ namespace kaltmere {
 
 QPointer<TForm6> Form6;
 
-TForm6::TForm6(QWidget* owner) : QDialog(owner) {
+TForm6::TForm6(QWidget* owner) : TFenster(owner) {
     setWindowTitle(plattform::ZuQ("Status der Meldung..."));
     // Dialog border: fixed size, only a close box in the title bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -57,7 +57,6 @@ TForm6::TForm6(QWidget* owner) : QDialog(owner) {
         const QRect r = s->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
-    plattform::EnterDrueckt(this);  // Enter presses the focused button
 }
 
 void TForm6::Button1Click() {
@@ -65,12 +64,9 @@ void TForm6::Button1Click() {
     deleteLater();  // released once this click has been handled
 }
 
-void TForm6::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+bool TForm6::Escape() {
+    if (Button1->isEnabled()) Button1Click();
+    return true;
 }
 
 void TForm6::Zeile(const std::string& text) { NeueZeile(plattform::ZuQ(text)); }
@@ -81,6 +77,8 @@ void TForm6::NeueZeile(const QString& text) {
     auto* eintrag = new QListWidgetItem(text);
     eintrag->setSizeHint(QSize(ListBox1->viewport()->width(), 14));
     ListBox1->addItem(eintrag);
+    // Assistive tools hear every line as it comes, not only the selected ones.
+    plattform::ZeileAnsagen(ListBox1, ListBox1->count() - 1, text);
 }
 
 void TForm6::LetzteWaehlen() {

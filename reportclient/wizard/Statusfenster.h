@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+
+#include "Steuerelemente.h"
 #include <QPointer>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@ class QPushButton;
 
 namespace kaltmere {
 
-class TForm6 : public QDialog {
+class TForm6 : public plattform::TFenster<QDialog> {
     Q_OBJECT
 
 public:
@@ -40,8 +42,9 @@ public:
 
 protected:
     void NeueZeile(const QString& text);
-    // Escape does not close the window: "Schließen" and the close box do.
-    void keyPressEvent(QKeyEvent* e) override;
+    // Escape closes the window as "Schließen" does once the exchange has
+    // ended; while it runs ("Schließen" disabled) Escape does nothing.
+    bool Escape() override;
 };
 
 // The status window of the latest exchange; null once it has been released.

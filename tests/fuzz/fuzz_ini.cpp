@@ -1,11 +1,10 @@
 // win.ini and sysini.bmc are files that anyone may have edited: reading a
-// key takes any bytes, and a key written into such a file reads back as
-// written while the other keys keep their values.
+// key takes any bytes, and a key written into such a text reads back as
+// written while the other keys keep their values. The text is parsed in
+// memory (the file around it is the store's, tested on its own).
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "IniDatei.h"
 
@@ -13,29 +12,22 @@ namespace {
 void Pruefe(bool bedingung) {
     if (!bedingung) __builtin_trap();
 }
-
-const std::string& Pfad() {
-    static const std::string p = "/tmp/fuzz_ini_" + std::to_string(::getpid()) + ".ini";
-    return p;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    {
-        std::ofstream f(Pfad(), std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(daten), static_cast<std::streamsize>(groesse));
-    }
-    plattform::TIniDatei ini(Pfad());
-    const int zaehler = ini.LiesInteger("ALLGEMEINES", "Counter", -7);
-    const std::string verzeichnis = ini.LiesString("KOLVANE", "HALVORA1PUNKT5", "vorgabe");
-    (void)zaehler;
+    using plattform::IniMitWert;
+    using plattform::IniWert;
+    const std::string text(reinterpret_cast<const char*>(daten), groesse);
+    const std::string verzeichnis = IniWert(text, "KOLVANE", "HALVORA1PUNKT5", "vorgabe");
+    (void)IniWert(text, "ALLGEMEINES", "Counter", "-7");
 
-    ini.SchreibInteger("ALLGEMEINES", "Counter", 12345);
-    Pruefe(ini.LiesInteger("ALLGEMEINES", "Counter", -7) == 12345);
-    Pruefe(ini.LiesString("kolvane", "halvora1punkt5", "vorgabe") == verzeichnis);
-    ini.SchreibString("KOLVANE", "HALVORA1PUNKT5", "/opt/halvora/");
-    Pruefe(ini.LiesString("KOLVANE", "HALVORA1PUNKT5", "") == "/opt/halvora/");
-    Pruefe(ini.LiesInteger("ALLGEMEINES", "Counter", -7) == 12345);
-    ::unlink(Pfad().c_str());
+    const std::string eins = IniMitWert(text, "ALLGEMEINES", "Counter", "12345");
+    Pruefe(IniWert(eins, "ALLGEMEINES", "Counter", "-7") == "12345");
+    Pruefe(IniWert(eins, "kolvane", "halvora1punkt5", "vorgabe") == verzeichnis);
+    const std::string zwei = IniMitWert(eins, "KOLVANE", "HALVORA1PUNKT5", "/opt/halvora/");
+    Pruefe(IniWert(zwei, "KOLVANE", "HALVORA1PUNKT5", "") == "/opt/halvora/");
+    Pruefe(IniWert(zwei, "ALLGEMEINES", "Counter", "-7") == "12345");
+    // Setting a key again changes nothing more.
+    Pruefe(IniMitWert(zwei, "KOLVANE", "HALVORA1PUNKT5", "/opt/halvora/") == zwei);
     return 0;
 }

@@ -1,7 +1,10 @@
 // The help viewer and the launcher's help file.
+#include <QAccessible>
 #include <QPushButton>
+#include <QtTest/QTest>
 #include <QTextBrowser>
 
+#include "../platform/Namenspruefung.h"
 #include "Hilfe.h"
 #include "QtText.h"
 #include "Umgebung.h"
@@ -53,4 +56,39 @@ TEST(Hilfeviewer, ShowsOneTopicReportsMissingOnesAndQuits) {
     plattform::HilfeViewerBeenden();
     EXPECT_FALSE(plattform::HilfeViewerOffen());
     plattform::HilfeViewerBeenden();  // quitting twice is harmless
+}
+
+// The viewer is a window of its own with its title, each button read by its
+// caption; Enter presses the focused button as Space does.
+TEST(Hilfeviewer, EnterPressesItsButtons) {
+    TestAnwendung();
+    plattform::HilfeViewerZeigen(HilfeDatei, "SFS4");
+    QWidget* fenster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->findChild<QTextBrowser*>()) fenster = w;
+    ASSERT_NE(fenster, nullptr);
+    auto knopf = [fenster](const char* text) {
+        for (QPushButton* b : fenster->findChildren<QPushButton*>())
+            if (b->text() == plattform::ZuQ(text)) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    QPushButton *inhalt = knopf("Inhalt"), *zurueck = knopf("Zur\xFC" "ck"), *schliessen = knopf("Schlie\xDF" "en");
+    ASSERT_TRUE(inhalt && zurueck && schliessen);
+    namenspruefung::PruefeFenster(fenster, plattform::VonQ(fenster->windowTitle()).c_str(),
+                                  {{inhalt, "Inhalt"}, {schliessen, "Schlie\xDF" "en"}});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(fenster)->role(), QAccessible::Window);
+
+    for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
+        plattform::HilfeViewerZeigen(HilfeDatei, "SFS4");
+        inhalt->setFocus();
+        QTest::keyClick(inhalt, taste);
+        EXPECT_EQ(plattform::HilfeViewerThema(), "INHALT") << taste;
+        ASSERT_TRUE(zurueck->isEnabled());
+        zurueck->setFocus();
+        QTest::keyClick(zurueck, taste);
+        EXPECT_EQ(plattform::HilfeViewerThema(), "SFS4") << taste;
+    }
+    schliessen->setFocus();
+    QTest::keyClick(schliessen, Qt::Key_Return);
+    EXPECT_FALSE(plattform::HilfeViewerOffen());
 }

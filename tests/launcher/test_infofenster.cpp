@@ -5,8 +5,10 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include "../platform/Namenspruefung.h"
 #include "Einstellungen.h"
 #include "QtText.h"
+#include "Zugang.h"
 #include "Umgebung.h"
 
 TEST_F(LauncherTest, AboutBoxIsModalAndShownAgainAfterClosing) {
@@ -109,4 +111,63 @@ TEST_F(LauncherTest, AboutBoxAddressesAreLinksForTheKeyboard) {
     EXPECT_TRUE(seam.adressen.empty());
     QApplication::processEvents();
     EXPECT_EQ(seam.adressen, std::vector<std::string>{einstellungen::ProduktHomepage()});
+}
+
+// The about box opens with the keyboard on its default button "Schließen",
+// its focus frame drawn: Enter right after opening closes it.
+TEST_F(LauncherTest, AboutBoxOpensOnSchliessenAndEnterClosesIt) {
+    auto f = Start();
+    halvora::TForm5 about;
+    halvora::Form5 = &about;
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            EXPECT_TRUE(about.isVisible());
+            EXPECT_EQ(about.focusWidget(), about.Button1);
+            EXPECT_TRUE(about.testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus frame is drawn";
+            gesehen = true;
+            QTest::keyClick(about.focusWidget(), Qt::Key_Return);
+            if (about.isVisible()) about.reject();  // Enter left it open: the test ends here
+        });
+        // The second time after a Tab had moved the keyboard to a link.
+        if (mal == 1) about.Label6->setFocus();
+        f->SpeedButton1->click();
+        EXPECT_TRUE(gesehen);
+        EXPECT_FALSE(about.isVisible());
+        EXPECT_TRUE(seam.adressen.empty()) << "Enter opened no link";
+    }
+    halvora::Form5 = nullptr;
+}
+
+// Every window of the launcher as a screen reader reads it: the main
+// window and the about box as windows with their titles, each control by
+// its own name; the interfaces are there as long as a window of the kit is.
+TEST_F(LauncherTest, JedesFensterUndSteuerelementHatSeinenNamen) {
+    {
+        auto f = Start();
+        EXPECT_TRUE(plattform::ZugangEingerichtet());
+        f->show();
+        EXPECT_EQ(namenspruefung::PruefeFenster(f.get(), "halvora 1.5 (KOLVANE)",
+                                                {{f->SpeedButton1, "Info..."},
+                                                 {f->SpeedButton2, "Hilfe"},
+                                                 {f->PaintBox1, "Men\xFC"},
+                                                 {f->CheckBox1, "Textanleitung"},
+                                                 {f->Label1, einstellungen::ProduktHostName().c_str()}}),
+                  5);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(f->Label1)->role(), QAccessible::Link);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(f->PaintBox1)->role(), QAccessible::ToolBar);
+        halvora::TForm5 about;
+        about.show();
+        EXPECT_EQ(namenspruefung::PruefeFenster(&about, "Info \xFC" "ber halvora 1.5",
+                                                {{about.Label6, einstellungen::ArchivHostName().c_str()},
+                                                 {about.Label5, einstellungen::ProduktHostName().c_str()},
+                                                 {about.Label10, einstellungen::HerstellerHostName().c_str()},
+                                                 {about.Button1, "Schlie\xDF" "en"}}),
+                  4);
+    }
+    EXPECT_FALSE(plattform::ZugangEingerichtet()) << "taken down with the last window";
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -434,4 +435,76 @@ TEST(DateienOhneSuperuser, CacheWithoutReadPermissionIsNotReplacedWhileItIsThere
         Lege(p, "geheim", 0200);
         ASSERT_NE(::faccessat(AT_FDCWD, p.c_str(), R_OK, AT_EACCESS), 0) << "the file is readable all the same";
     });
+}
+
+namespace {
+
+// The store's calls, recorded in order: "schreibt <file>", "synct <file or
+// folder>", "benennt <old> <new>"; file names as their descriptors named them
+// when the call was made.
+std::vector<std::string> Aufgezeichnet;
+
+std::string NameVon(int fd) {
+    char puffer[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(link.c_str(), puffer, sizeof puffer);
+    return n > 0 ? std::string(puffer, static_cast<std::size_t>(n)) : "?";
+}
+ssize_t SchreibeAufgezeichnet(int fd, const void* d, std::size_t n, off_t stelle) {
+    Aufgezeichnet.push_back("schreibt " + NameVon(fd));
+    return ::pwrite(fd, d, n, stelle);
+}
+int SynchronisiereAufgezeichnet(int fd) {
+    Aufgezeichnet.push_back("synct " + NameVon(fd));
+    return ::fsync(fd);
+}
+int BenenneAufgezeichnet(const char* alt, const char* neu) {
+    Aufgezeichnet.push_back(std::string("benennt ") + alt + " " + neu);
+    return ::rename(alt, neu);
+}
+const TSpeicheraufrufe Aufzeichnung{SchreibeAufgezeichnet, SynchronisiereAufgezeichnet, BenenneAufgezeichnet};
+
+}  // namespace
+
+// A replaced or new file survives a power cut at any moment only in this
+// order: its content written to the temporary file, that file synced, then
+// renamed over the old name, then the folder synced (so the new name is on
+// disk). Written in place (a file with further hard links), its bytes are
+// synced before the store returns.
+TEST(Dateien, AStoreIsDurableInTheOrderThatSurvivesAPowerCut) {
+    for (const char* fall : {"neu", "ersetzt", "an Ort und Stelle"}) {
+        SCOPED_TRACE(fall);
+        TTestverzeichnis v;
+        const std::string ordner = fs::canonical(v.pfad).string();
+        const std::string ziel = ordner + "/daten.dat";
+        const std::string fall_ = fall;
+        if (fall_ != "neu") SchreibDatei(ziel, "alt");
+        if (fall_ == "an Ort und Stelle") ASSERT_EQ(::link(ziel.c_str(), (ordner + "/zweiter").c_str()), 0);
+        const std::string inhalt(200000, 'n');
+        Aufgezeichnet.clear();
+        SetzeSpeicheraufrufeFuerTests(&Aufzeichnung);
+        SchreibDatei(ziel, inhalt);
+        SetzeSpeicheraufrufeFuerTests(nullptr);
+        EXPECT_EQ(LiesDatei(ziel), inhalt);
+        ASSERT_FALSE(Aufgezeichnet.empty());
+
+        // However many pieces the content took, then the rest in order.
+        const auto schreibt = static_cast<std::size_t>(std::count_if(
+            Aufgezeichnet.begin(), Aufgezeichnet.end(), [](const std::string& z) { return z.rfind("schreibt ", 0) == 0; }));
+        ASSERT_GE(schreibt, 1u);
+        std::vector<std::string> erwartet;
+        if (fall_ == "an Ort und Stelle") {
+            erwartet.assign(schreibt, "schreibt " + ziel);
+            erwartet.push_back("synct " + ziel);
+        } else {
+            // The temporary file's name, from the first write.
+            const std::string temp = Aufgezeichnet.front().substr(std::string("schreibt ").size());
+            EXPECT_EQ(temp.rfind(ordner + "/.halvora-", 0), 0u) << temp;
+            erwartet.assign(schreibt, "schreibt " + temp);
+            erwartet.push_back("synct " + temp);
+            erwartet.push_back("benennt " + temp + " " + ziel);
+            erwartet.push_back("synct " + ordner);
+        }
+        EXPECT_EQ(Aufgezeichnet, erwartet);
+    }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -11,6 +10,8 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -136,6 +137,18 @@ TEST(NMHTTP, FileModesReadTheDataAndWriteTheBodyToFiles) {
     EXPECT_EQ(plattform::LiesDatei(dir.datei("antwort.txt")), "SUCCESS");
 }
 
+// A clock for the client in which every reading is one millisecond after the
+// one before, however fast or slowly the machine runs: its time slice and
+// its time-out pass after the same work on every machine.
+std::atomic<long long> TestUhrMs{0};
+std::chrono::steady_clock::time_point TestUhr() {
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(++TestUhrMs));
+}
+struct TMitTestUhr {
+    TMitTestUhr() { plattform::SetzeUhr(TestUhr); }
+    ~TMitTestUhr() { plattform::SetzeUhr(nullptr); }
+};
+
 TEST(NMHTTP, FailuresEndWithTheirTextsWithinTheTimeOut) {
     App();
     TArchivServer server;
@@ -148,17 +161,25 @@ TEST(NMHTTP, FailuresEndWithTheirTextsWithinTheTimeOut) {
     server.Reihe({TAntwort::Von(TAntwort::TArt::ResetMitten, std::string(2000, 'x'))});
     EXPECT_EQ(Fehler(http, basis), "10054:Connection reset by peer");
 
+    // A peer that never answers: on the client's own clock the wait ends
+    // once the time-out has passed, not before and not much later, with the
+    // events flowing all the while.
     server.Reihe({TAntwort::Von(TAntwort::TArt::Nie)});
-    QElapsedTimer uhr;
-    uhr.start();
-    int takte = 0;  // the events keep flowing while the client waits
-    QTimer takt;
-    QObject::connect(&takt, &QTimer::timeout, [&] { ++takte; });
-    takt.start(20);
-    EXPECT_EQ(Fehler(http, basis), "10060:Connection timed out");
-    EXPECT_GE(uhr.elapsed(), 380);
-    EXPECT_LT(uhr.elapsed(), 3000);
-    EXPECT_GE(takte, 5);
+    int runden = 0;
+    QTimer runde;
+    QObject::connect(&runde, &QTimer::timeout, [&] { ++runden; });
+    long long gewartet = 0;
+    {
+        TMitTestUhr uhr;
+        runde.start(0);
+        const long long beginn = TestUhrMs.load();
+        EXPECT_EQ(Fehler(http, basis), "10060:Connection timed out");
+        gewartet = TestUhrMs.load() - beginn;
+        runde.stop();
+    }
+    EXPECT_GE(gewartet, 400);
+    EXPECT_LT(gewartet, 2000);
+    EXPECT_GE(runden, 50);
 
     const std::string zu = server.Basis();
     server.Stopp();
@@ -179,9 +200,9 @@ TEST(NMHTTP, TheTimeOutLimitsEachWaitNotTheWholeReply) {
 
 TEST(NMHTTP, EventsRunWhileTheAnswerKeepsStreaming) {
     App();
-    // A block every millisecond, a block every half millisecond kept exactly
-    // (the socket is ready again before a wait of 2 ms has passed, for a
-    // second), and one answer as fast as loopback carries it.
+    // A block every millisecond, a block every half millisecond (the socket
+    // is ready again before a wait of 2 ms has passed), and one answer as
+    // fast as loopback carries it.
     struct TFall {
         int pauseMs, pauseUs;
         std::size_t block, groesse;
@@ -197,31 +218,36 @@ TEST(NMHTTP, EventsRunWhileTheAnswerKeepsStreaming) {
         strom.Block = fall.block;
         server.Reihe({strom});
 
-        QElapsedTimer uhr;
-        qint64 letzter = 0, groessteLuecke = 0;
-        int schlaege = 0;
-        QTimer takt;
-        takt.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&takt, &QTimer::timeout, [&] {
-            const qint64 jetzt = uhr.elapsed();
+        // Every turn of the event loop (a zero timer fires once per turn),
+        // on the client's clock.
+        long long letzter = 0, groessteLuecke = 0;
+        int runden = 0;
+        QTimer runde;
+        QObject::connect(&runde, &QTimer::timeout, [&] {
+            const long long jetzt = TestUhrMs.load();
             groessteLuecke = std::max(groessteLuecke, jetzt - letzter);
             letzter = jetzt;
-            ++schlaege;
+            ++runden;
         });
         TNMHTTP http;
-        uhr.start();
-        takt.start(10);
-        http.Get(server.Basis() + "/cgi-bin/softwareoutput.cgi?tag=1&monat=1&jahr=2024");
-        const qint64 dauer = uhr.elapsed();
-        groessteLuecke = std::max(groessteLuecke, dauer - letzter);
-        takt.stop();
+        long long beginn = 0;
+        {
+            TMitTestUhr uhr;
+            runde.start(0);
+            beginn = letzter = TestUhrMs.load();
+            http.Get(server.Basis() + "/cgi-bin/softwareoutput.cgi?tag=1&monat=1&jahr=2024");
+            groessteLuecke = std::max(groessteLuecke, TestUhrMs.load() - letzter);
+            runde.stop();
+        }
+        const long long dauer = TestUhrMs.load() - beginn;
         EXPECT_EQ(http.Body.size(), body.size());
         EXPECT_TRUE(http.Body == body);
-        // The 10 ms timer kept firing all through the transfer.
-        EXPECT_LT(groessteLuecke, 200) << "of " << dauer << " ms, " << schlaege << " timer events";
-        if (fall.pauseMs + fall.pauseUs > 0) {
-            EXPECT_GE(schlaege, 10) << "of " << dauer << " ms";
-        }
+        // The events ran again once the client's 10 ms slice had passed,
+        // all through the transfer (a few readings of the clock lie between
+        // the slice's end and the next look at it).
+        EXPECT_LE(groessteLuecke, 20) << "of " << dauer << " ms on the client's clock, " << runden
+                                      << " turns of the event loop";
+        EXPECT_GE(runden, dauer / 20) << "of " << dauer << " ms on the client's clock";
     }
 }
 

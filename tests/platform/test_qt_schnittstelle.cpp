@@ -7,7 +7,12 @@
 #include <iterator>
 #include <string>
 
+#include <QFileDialog>
+#include <QPushButton>
+
+#include "Anwendung.h"
 #include "Schnittstelle.h"
+#include "TestAnwendung.h"
 #include "Testverzeichnis.h"
 
 using plattform::TProtokollSchnittstelle;
@@ -44,4 +49,31 @@ TEST(SeamProtokollDeathTest, LineThatCannotBeWrittenEndsTheProcess) {
     EXPECT_EXIT(TProtokollSchnittstelle("/dev/full").Nachricht("Text", "Titel", plattform::TKnoepfe::Ok, plattform::TSymbol::Keins),
                 ::testing::ExitedWithCode(TProtokollSchnittstelle::ProtokollFehlerAusgang),
                 "HALVORA_SEAM_PROTOKOLL: Zeile nicht geschrieben in /dev/full: No space left on device");
+}
+
+// The real file dialogs are Qt's own, German by Qt's translation whatever
+// the session's language (a desktop's native chooser would follow LANG).
+TEST(Dateidialog, IsQtsOwnAndGermanWhateverTheLanguage) {
+    TestAnwendungSicherstellen();
+    qputenv("LANG", "en_US.UTF-8");
+    qputenv("LANGUAGE", "en");
+    plattform::TAnwendungsEinrichtung einrichtung;
+    for (const bool speichern : {false, true}) {
+        SCOPED_TRACE(speichern);
+        bool eigener = false;
+        QStringList knoepfe;
+        BeimDialog<QFileDialog>([&](QFileDialog* d) {
+            eigener = d->testOption(QFileDialog::DontUseNativeDialog);
+            for (QPushButton* k : d->findChildren<QPushButton*>()) knoepfe << k->text().remove('&');
+            d->reject();
+        });
+        plattform::TDateiDialog dialog;
+        dialog.Speichern = speichern;
+        dialog.Filter = "Wetterlagedatei|*.wtr";
+        std::string gewaehlt;
+        EXPECT_FALSE(plattform::Schnittstelle().DateiDialog(dialog, gewaehlt));
+        EXPECT_TRUE(eigener);
+        EXPECT_TRUE(knoepfe.contains(speichern ? "Speichern" : "Öffnen")) << knoepfe.join(", ").toStdString();
+        EXPECT_TRUE(knoepfe.contains("Abbrechen")) << knoepfe.join(", ").toStdString();
+    }
 }

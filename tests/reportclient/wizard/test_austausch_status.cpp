@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -29,17 +30,33 @@ TEST(Statusfenster, LinesProgressAndSchliessenReleasesAfterTheClick) {
     EXPECT_EQ(plattform::VonQ(f->Button1->text()), "Schlie\xDF" "en");
 
     f->show();
-    for (const char* z : {"eins", "", "Download der Wetterlagen f\xFCr 2 M\xE4rz 2001... "}) f->Zeile(z);
+    // Every line is told to assistive tools as it comes (the list describes
+    // itself by it), also those that are never selected; the selection is
+    // the exchange's.
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(f->ListBox1);
+    for (const char* z : {"eins", "", "Download der Wetterlagen f\xFCr 2 M\xE4rz 2001... "}) {
+        f->Zeile(z);
+        EXPECT_EQ(liste->text(QAccessible::Description), plattform::ZuQ(z));
+        EXPECT_EQ(liste->text(QAccessible::Name), "Verlauf der Meldung");
+    }
+    f->Meldungszeile("zwei");
+    EXPECT_EQ(liste->text(QAccessible::Description), "zwei");
+    EXPECT_EQ(f->ListBox1->currentRow(), -1);
     f->LetzteWaehlen();
-    EXPECT_EQ(f->Zeilen(), (std::vector<std::string>{"eins", "", "Download der Wetterlagen f\xFCr 2 M\xE4rz 2001... "}));
-    EXPECT_EQ(f->ListBox1->currentRow(), 2);
+    EXPECT_EQ(f->Zeilen(), (std::vector<std::string>{"eins", "", "Download der Wetterlagen f\xFCr 2 M\xE4rz 2001... ", "zwei"}));
+    EXPECT_EQ(f->ListBox1->currentRow(), 3);
 
-    // Escape does nothing; the close box only hides the window.
+    // While the exchange runs ("Schließen" disabled) Escape does nothing;
+    // the close box only hides the window.
+    f->Button1->setEnabled(false);
     for (QWidget* ziel : {static_cast<QWidget*>(f.data()), static_cast<QWidget*>(f->ListBox1)}) {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(ziel, &esc);
         EXPECT_TRUE(f->isVisible());
     }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(f.isNull());
+    f->Button1->setEnabled(true);
     f->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(f.isNull());
@@ -51,4 +68,19 @@ TEST(Statusfenster, LinesProgressAndSchliessenReleasesAfterTheClick) {
     EXPECT_FALSE(f->isVisible());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
+
+    // Once the exchange has ended Escape closes it as "Schließen" does, from
+    // the list as from the button.
+    for (bool vonDerListe : {false, true}) {
+        QPointer<TForm6> g = new TForm6(&besitzer);
+        g->show();
+        QWidget* ziel = vonDerListe ? static_cast<QWidget*>(g->ListBox1) : static_cast<QWidget*>(g->Button1);
+        ziel->setFocus();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &esc);
+        EXPECT_FALSE(g.isNull());
+        EXPECT_FALSE(g->isVisible());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(g.isNull()) << vonDerListe;
+    }
 }

@@ -23,7 +23,9 @@
 #include <QtTest/QTest>
 #include <algorithm>
 
+#include "../../platform/Namenspruefung.h"
 #include "Kartenseite.h"
+#include "Einstellungen.h"
 #include "Zugang.h"
 #include "QtText.h"
 #include "Anmeldedaten.h"
@@ -51,6 +53,10 @@ void DrueckeReiter(QTabWidget* buch, int i) {
     QAccessibleInterface* reiter = leiste->child(i);
     ASSERT_NE(reiter, nullptr);
     ASSERT_EQ(reiter->text(QAccessible::Name), QString::number(i + 1));
+    // Beside its caption the tab says which page it opens: the page header's title.
+    const char* const titel[] = {"Pers\xF6nliche Angaben", "Stationseigenschaften", "Zusammenfassung",
+                                 "Wettermeldung", "Stationen\xFC" "bersicht", "Wetterdaten"};
+    ASSERT_EQ(plattform::VonQ(reiter->text(QAccessible::Description)), titel[i]);
     ASSERT_NE(reiter->actionInterface(), nullptr);
     ASSERT_TRUE(reiter->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     // The press is carried out after the call: the tool gets its reply at once.
@@ -508,13 +514,19 @@ TEST_F(Assistent, JederKnopfNimmtDenFokusInDerReiheSeinerSeite) {
     TForm1& f = Neu();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    // The buttons of each page in the order Tab reaches them, from the page's help button.
+    // The controls of each page in the order Tab reaches them: those with a
+    // tab order value of their own in that order, then the buttons as they
+    // stand on the page (the help button top right first); "Jetzt melden!"
+    // is disabled.
     const std::vector<std::vector<QWidget*>> reihen = {
-        std::vector<QWidget*>{f.SpeedButtonTB1, f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.ComboBox1, f.ComboBox2, f.Button1},
-        std::vector<QWidget*>{f.SpeedButtonTB2, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.SpeedButton1, f.SpinEdit1, f.Button1},
+        std::vector<QWidget*>{f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.ComboBox1, f.ComboBox2, f.SpeedButtonTB1, f.Button1},
+        std::vector<QWidget*>{f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.SpinEdit1, f.SpeedButtonTB2, f.SpeedButton1, f.Button1},
         std::vector<QWidget*>{f.SpeedButton6, f.StringGrid1, f.Button1},
-        std::vector<QWidget*>{f.SpeedButtonTB4, f.SpeedButton4, f.CheckBox1, f.SpeedButton3, f.SpeedButton10, f.SpeedButton5, f.Button1},
+        std::vector<QWidget*>{f.CheckBox1, f.SpeedButtonTB4, f.SpeedButton4, f.SpeedButton3, f.SpeedButton10, f.SpeedButton5, f.Button1},
+        std::vector<QWidget*>{f.SpeedButton7, f.ComboBox4, f.ComboBox5, f.Button1},
+        std::vector<QWidget*>{f.SpeedButton8, f.Button1},
     };
+    MeldungenGeladen = true;
     for (std::size_t seite = 0; seite < reihen.size(); ++seite) {
         SCOPED_TRACE(seite + 1);
         ASSERT_TRUE(f.SeiteWechseln(static_cast<int>(seite)));
@@ -523,7 +535,13 @@ TEST_F(Assistent, JederKnopfNimmtDenFokusInDerReiheSeinerSeite) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), reihen[seite][k]) << k;
         }
+        // From "Schließen" Tab comes round to the tab bar, then to the page's first control.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), f.TabbedNotebook1->tabBar());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), reihen[seite].front());
     }
+    MeldungenGeladen = false;
     // Enter and Space press a speed button: "Regeln" opens the rules.
     ASSERT_TRUE(f.SeiteWechseln(3));
     for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Space}) {
@@ -584,4 +602,84 @@ TEST_F(Assistent, EinDrueckenKehrtZurueckBevorDieBoxKommt) {
     EXPECT_TRUE(box.warZurueck);
     EXPECT_EQ(f.TabbedNotebook1->currentIndex(), 1);
     plattform::SetzeSchnittstelle(&seam);
+}
+
+// Every window of the report client as a screen reader reads it: the
+// wizard and its dialogs as windows with their titles, every control that Tab
+// reaches by its own name (a button by its caption, never by the title of
+// its group), the link buttons described by what they open.
+TEST_F(Assistent, JedesFensterUndSteuerelementHatSeinenEigenenNamen) {
+    TForm1& f = Neu();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.CheckBox1->setChecked(true);  // "Jetzt melden!" enabled
+    MeldungenGeladen = true;
+    const std::vector<std::vector<std::pair<QWidget*, const char*>>> namen = {
+        {{f.SpeedButtonTB1, "Hilfe"}, {f.Edit1, "Vorname / Name"}, {f.Button1, "Schlie\xDF" "en"}},
+        {{f.SpeedButton1, "Finde Koordinaten!"}, {f.Edit5, "Breitegrad"}},
+        {{f.SpeedButton6, "Hilfe"}},
+        {{f.CheckBox1, "Ich habe die Regeln gelesen und stimme zu"},
+         {f.SpeedButton4, "Regeln"},
+         {f.SpeedButton3, "Kennwort \xE4ndern..."},
+         {f.SpeedButton2, "Jetzt melden!"},
+         {f.SpeedButton10, einstellungen::ArchivHostName().c_str()},
+         {f.SpeedButton5, einstellungen::ArchivLoginHostName().c_str()}},
+        {{f.ComboBox4, " Deutschland"}},
+        {{f.SpeedButton8, "Hilfe"}},
+    };
+    for (int seite = 0; seite < 6; ++seite) {
+        SCOPED_TRACE(seite + 1);
+        ASSERT_TRUE(f.SeiteWechseln(seite));
+        QApplication::processEvents();
+        EXPECT_GT(namenspruefung::PruefeFenster(&f, "[ kaltmere ]", namen[seite]), 2);
+    }
+    MeldungenGeladen = false;
+    const auto beschreibung = [](QWidget* w) {
+        return plattform::VonQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description));
+    };
+    EXPECT_EQ(beschreibung(f.SpeedButton10), "\xD6" "ffnet die Startseite des Wetterarchivs im Browser");
+    EXPECT_EQ(beschreibung(f.SpeedButton5), "\xD6" "ffnet Ihre pers\xF6nlichen Seiten beim Wetterarchiv im Browser");
+    EXPECT_EQ(beschreibung(f.SpeedButton1), "") << "the group's title is no description either";
+
+    TForm3 finder(&f);
+    finder.show();
+    namenspruefung::PruefeFenster(&finder, "KoordinatenFinder!",
+                                  {{finder.Edit1, "Name des Ortes"}, {finder.Button1, "\xDC" "bernehmen"},
+                                   {finder.Button2, "Abbrechen"}});
+    TForm4 anmeldung(&f);
+    anmeldung.show();
+    namenspruefung::PruefeFenster(&anmeldung, "Anmeldedaten festlegen...",
+                                  {{anmeldung.Edit1, "Loginname"}, {anmeldung.Button1, "Ok"}, {anmeldung.Button2, "Abbrechen"}});
+    TForm5 regeln(&f);
+    regeln.show();
+    namenspruefung::PruefeFenster(&regeln, "KALTMERE Regeln", {{regeln.Memo1, "Regeln"}, {regeln.Button1, "Schlie\xDF" "en"}});
+    TForm6 status(&f);
+    status.show();
+    namenspruefung::PruefeFenster(&status, "Status der Meldung...",
+                                  {{status.ListBox1, "Verlauf der Meldung"}, {status.Button1, "Schlie\xDF" "en"}});
+}
+
+// The station box's list answers for each entry by its row also while it
+// opens (the list's own events name the current entry before it is shown);
+// a walk over a closed list still sees no entry.
+TEST_F(Assistent, StationslisteNenntIhrenEintragAuchBeimOeffnen) {
+    TForm1& f = Neu();
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < 5; ++i) zeilen.push_back(kartenseite::Zeile(10000 + i, "Ort", "50-44-7-6"));
+    *MeldungsListe = zeilen;
+    f.GetStationenListe();
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(f.ComboBox5->view());
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->childCount(), 0);
+    for (int k : {0, 3, 5}) {
+        QAccessibleInterface* eintrag = liste->child(k);
+        ASSERT_NE(eintrag, nullptr) << k;
+        EXPECT_EQ(eintrag->text(QAccessible::Name), f.ComboBox5->itemText(k));
+        EXPECT_EQ(eintrag->parent(), liste);
+    }
+    EXPECT_EQ(liste->child(6), nullptr);
+    // The country box does it alike.
+    QAccessibleInterface* laender = QAccessible::queryAccessibleInterface(f.ComboBox4->view());
+    ASSERT_NE(laender->child(3), nullptr);
+    EXPECT_EQ(laender->child(3)->text(QAccessible::Name), f.ComboBox4->itemText(3));
 }

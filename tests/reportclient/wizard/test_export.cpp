@@ -192,3 +192,18 @@ TEST(Export, AssistentBleibtBeimFensterDesGastgebers) {
     EXPECT_EQ(titel, "[ kaltmere ]");
     EXPECT_TRUE(gastgeber.isEnabled());
 }
+
+// The library's boxes carry its name in their title bar, as the launcher's
+// carry the program's (a box without a title would be read by its text).
+TEST(Export, DieBoxenDerBibliothekTragenIhrenNamen) {
+    App();
+    TProgrammverzeichnis dir;
+    TWetterlage lage = Muster();
+    BeimAssistenten([](QWidget* w) {
+        if (auto* buch = w->findChild<QTabWidget*>()) buch->setCurrentIndex(5);  // no reports yet: refused
+        w->close();
+    });
+    EXPECT_TRUE(Aufruf(&lage));
+    EXPECT_NE(dir.Protokoll().find("NACHRICHT\tkaltmere\t"), std::string::npos) << dir.Protokoll();
+    EXPECT_EQ(dir.Protokoll().find("NACHRICHT\t\t"), std::string::npos) << dir.Protokoll();
+}

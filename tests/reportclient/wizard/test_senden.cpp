@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QtTest/QTest>
 #include <cstddef>
 #include <filesystem>
 #include <sys/stat.h>
@@ -240,4 +241,33 @@ TEST_F(Senden, KaltmereCacheIstNurFuerDenEigentuemerAuchWennEineAeltereFassungIh
     EXPECT_EQ(modus(ziel), 0600u);
     EXPECT_EQ(std::filesystem::file_size(ziel), sizeof(kaltmere::TMeldungCache));
     EXPECT_EQ(modus(dir.datei("WetterMeldungen.wmd")), 0640u);  // every other file keeps its mode
+}
+
+// After the exchange the keyboard is on "Schließen" of the status window,
+// and once that is closed (Escape, as "Schließen") back on "Jetzt melden!",
+// never on a link button; a second run from the keys alone ends the same way.
+TEST_F(Senden, NachDemAustauschIstDieTastaturWoDerBenutzerSieErwartet) {
+    TForm1& f = Bereit();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(f.SeiteWechseln(3));
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        server.Reihe({TAntwort::Von(TAntwort::TArt::Normal, "SUCCESS")});
+        f.SpeedButton2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.SpeedButton2, lauf == 0 ? Qt::Key_Return : Qt::Key_Space);
+        ASSERT_FALSE(f.AustauschLaeuft());
+        ASSERT_TRUE(Form6 && Form6->isVisible());
+        EXPECT_EQ(Form6->focusWidget(), Form6->Button1);
+        EXPECT_EQ(f.focusWidget(), f.SpeedButton2) << "the wizard's keyboard waits on \"Jetzt melden!\"";
+        QPointer<TForm6> status = Form6.data();
+        QTest::keyClick(Form6->Button1, Qt::Key_Escape);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(status.isNull());
+        EXPECT_EQ(f.focusWidget(), f.SpeedButton2);
+        EXPECT_NE(f.focusWidget(), f.SpeedButton10);
+    }
+    EXPECT_EQ(Posts(), 2u);
+    EXPECT_TRUE(seam.adressen.empty()) << "no link was opened";
 }
