@@ -147,7 +147,7 @@ void Gleichwertig(benchmark::State& state) {
     {
         TGeteilt g;
         LiesUndTeile(pfad, g);
-        const std::vector<std::string> programm = kaltmere::LiesMeldungsdatei(pfad);
+        const kaltmere::TMeldungsListe programm = kaltmere::LiesMeldungsdatei(pfad);
         if (!std::equal(g.zeilen.begin(), g.zeilen.end(), programm.begin(), programm.end())) {
             state.SkipWithError("the equivalent does not read the program's lines");
             return;

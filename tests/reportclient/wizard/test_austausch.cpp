@@ -171,7 +171,14 @@ TEST_F(Austausch, ASuccessfulRunSendsPostsAndFiveDaysAndReportsEveryStep) {
     EXPECT_EQ(Form6->ListBox1->currentRow(), 27);
     EXPECT_TRUE(Form6->Button1->isEnabled());
     EXPECT_FALSE(form->AustauschLaeuft());
-    EXPECT_EQ(fortschritt.werte, (std::vector<int>{0, 10, 20, 25, 35, 45, 55, 65, 75, 80, 100}));
+    // As the steps begin, 0 to 80; through the store the bar moves on with
+    // the bytes written (never back, below 100); at the end 100.
+    const std::vector<int>& werte = fortschritt.werte;
+    ASSERT_GE(werte.size(), 11u);
+    EXPECT_EQ(std::vector<int>(werte.begin(), werte.begin() + 10), (std::vector<int>{0, 10, 20, 25, 35, 45, 55, 65, 75, 80}));
+    EXPECT_EQ(werte.back(), 100);
+    EXPECT_TRUE(std::is_sorted(werte.begin(), werte.end()));
+    EXPECT_LT(werte[werte.size() - 2], 100);
 
     EXPECT_EQ(*kaltmere::MeldungsListe, (Zeilen{Zeile1, Zeile2, Zeile2}));
     EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile1 + "\r\n" + Zeile2 + "\r\n" + Zeile2 + "\r\n");
@@ -324,7 +331,7 @@ TEST_F(Austausch, TheStoreLoadsAndSavesTheReportFile) {
     EXPECT_EQ(kaltmere::MeldungsListe->size(), 3u);
 
     // a file that cannot be written: the error, the list keeps its lines
-    kaltmere::MeldungsListe->push_back(Zeile2);
+    *kaltmere::MeldungsListe = Zeilen{Zeile1, "0123456789", Zeile2, Zeile2};
     std::filesystem::remove(Datei());
     std::filesystem::create_directory(Datei());
     EXPECT_THROW(form->CacheWettermeldungen(2), plattform::Ausnahme);

@@ -95,9 +95,9 @@ TEST(Meldungsspeicher, ReadingEndsLinesAtCrLfCrOrLfAndDropsShortOnes) {
         EXPECT_EQ(LiesMeldungszeilen(f.inhalt), f.zeilen) << f.inhalt;
         // In pieces of every size, CR LF and lines cut anywhere: the same lines.
         for (std::size_t stueck = 1; stueck <= f.inhalt.size(); ++stueck) {
-            kaltmere::TZeilenleser leser;
-            for (std::size_t i = 0; i < f.inhalt.size(); i += stueck) leser.Nimm(f.inhalt.substr(i, stueck));
-            EXPECT_EQ(leser.Ende(), f.zeilen) << f.inhalt << " in pieces of " << stueck;
+            kaltmere::TZeilenteiler teiler(kaltmere::TZeilenart::Datei);
+            for (std::size_t i = 0; i < f.inhalt.size(); i += stueck) teiler.NimmKopie(f.inhalt.substr(i, stueck));
+            EXPECT_EQ(teiler.Ende(), f.zeilen) << f.inhalt << " in pieces of " << stueck;
         }
     }
     // The file read in pieces of 1 MiB: lines across the pieces' edges.
