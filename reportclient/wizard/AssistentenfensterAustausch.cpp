@@ -303,6 +303,9 @@ void TForm1::Zeigen(TAustausch& a) {
         a.Zeile(a.upload);
     }
     a.Waehle();
+    // The events run once more before the view is drawn again.
+    QCoreApplication::processEvents();
+    a.Weiter();
     a.Ende();
     // The station box built above from the same reports for the same view
     // keeps its entries.

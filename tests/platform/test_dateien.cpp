@@ -201,9 +201,10 @@ const std::vector<TErsetzfall>& Ersetzfaelle() {
     return faelle;
 }
 
-// Stores the new bytes as the case prepares it and checks what became of the file.
-void PruefeErsetzung(const TErsetzfall& fall) {
-    SCOPED_TRACE(fall.name);
+// Stores the new bytes as the case prepares it (in one block, or handed out
+// in pieces of one to three bytes) and checks what became of the file.
+void PruefeErsetzung(const TErsetzfall& fall, bool inTeilen = false) {
+    SCOPED_TRACE(std::string(fall.name) + (inTeilen ? ", in pieces" : ""));
     TTestverzeichnis d;
     std::string beobachtet;
     const std::string pfad = fall.lege(d, beobachtet);
@@ -212,7 +213,19 @@ void PruefeErsetzung(const TErsetzfall& fall) {
     TAusgang ausgang = TAusgang::Neu;
     std::string text;
     try {
-        SchreibBlock(pfad, neu.data(), neu.size());
+        if (!inTeilen) {
+            SchreibBlock(pfad, neu.data(), neu.size());
+        } else {
+            std::size_t stelle = 0;
+            SchreibTeile(pfad, neu.size(), [&](std::string_view* ziel, std::size_t max) {
+                std::size_t n = 0;
+                for (; n < max && stelle < neu.size(); ++n) {
+                    ziel[n] = std::string_view(neu).substr(stelle, 1 + (stelle + n) % 3);
+                    stelle += ziel[n].size();
+                }
+                return n;
+            });
+        }
     } catch (const EDateiErstellenFehler& e) {
         ausgang = TAusgang::Erstellfehler;
         text = e.what();
@@ -244,14 +257,16 @@ void PruefeErsetzung(const TErsetzfall& fall) {
 }  // namespace
 
 TEST(Dateien, ReplacementKeepsTheFileWhatItWasAndTheOldBytesUnlessTheNewAreComplete) {
-    for (const TErsetzfall& fall : Ersetzfaelle())
-        if (!fall.nurOhneSuperuser) PruefeErsetzung(fall);
+    for (bool inTeilen : {false, true})
+        for (const TErsetzfall& fall : Ersetzfaelle())
+            if (!fall.nurOhneSuperuser) PruefeErsetzung(fall, inTeilen);
 }
 
 TEST(DateienOhneSuperuser, ReplacementInAFolderThatIsNotWritable) {
     if (Superuser()) GTEST_SKIP() << "the superuser may write to any folder";
-    for (const TErsetzfall& fall : Ersetzfaelle())
-        if (fall.nurOhneSuperuser) PruefeErsetzung(fall);
+    for (bool inTeilen : {false, true})
+        for (const TErsetzfall& fall : Ersetzfaelle())
+            if (fall.nurOhneSuperuser) PruefeErsetzung(fall, inTeilen);
 }
 
 TEST(Dateien, NewFileGetsTheUsualPermissions) {
