@@ -100,8 +100,10 @@ public:
     QToolButton* SpeedButton5 = nullptr;   // the observer's personal page
     // ==== end of pages 1, 2 and 4
 
-    // downloaded report store WetterMeldungen.wmd (1 = load, 2 = save)
-    void NewWetterMeldungTeilen(const std::vector<std::string_view>& Antwort);
+    // downloaded report store WetterMeldungen.wmd: one more day answer's
+    // report lines (the answer taken over, its lines views into it), and the
+    // file (1 = load, 2 = save)
+    static void NewWetterMeldungTeilen(TZeilenteiler& Zeilen, std::string Antwort);
     void CacheWettermeldungen(std::uint8_t Modus);
 
     // The exchange with the archive service: the upload, the day answers,

@@ -27,12 +27,9 @@
 
 namespace kaltmere {
 
-void TForm1::NewWetterMeldungTeilen(const std::vector<std::string_view>& Antwort) {
-    TZeilenteiler teiler(TZeilenart::Antwort);
-    for (const std::string_view a : Antwort) teiler.NimmKopie(a);
-    TMeldungsListe zeilen = teiler.Ende();
-    if (!MeldungsListe) return;
-    *MeldungsListe = std::move(zeilen);
+void TForm1::NewWetterMeldungTeilen(TZeilenteiler& Zeilen, std::string Antwort) {
+    // The answers split as one joined answer, without a copy of them joined.
+    Zeilen.Nimm(std::move(Antwort));
 }
 
 void TForm1::MeldungenGespeichert() {
@@ -78,6 +75,11 @@ struct TForm1::TAustausch {
 
     void Weiter() const {
         if (!fenster) throw TFensterFort{};
+    }
+    // The window's events run once between two stretches of work.
+    void Ereignisse() const {
+        QCoreApplication::processEvents();
+        Weiter();
     }
     void Zeile(const std::string& text) {
         if (status) status->Zeile(text);
@@ -182,12 +184,12 @@ void TForm1::Hochladen(TAustausch& a) {
 }
 
 // Steps 11 and 12: the five days ending today, oldest first. Each day's
-// answer is split into report lines as it comes; the lines stay in the
-// answer's own bytes.
+// answer is split into report lines as it comes (step 14, into the new
+// lines only).
 void TForm1::Tagesantworten(TAustausch& a) {
     plattform::TNMHTTP& NMHTTP1 = a.NMHTTP1;
     NMHTTP1.InputFileMode = false;
-    TZeilenteiler tage(TZeilenart::Antwort);  // the days that are joined, as one answer
+    TZeilenteiler tage(TZeilenart::Antwort);  // the days that are joined
     TKalenderDatum heute;
     HeuteDatum(heute);
     const double n = DatumZuJulian(heute.Tag, heute.Monat, heute.Jahr) + 0.5;
@@ -205,7 +207,7 @@ void TForm1::Tagesantworten(TAustausch& a) {
                                                    static_cast<long long>(tag.Jahr)}));
         a.Waehle();
         NMHTTP1.Get(adresse);
-        a.Weiter();
+        a.Ereignisse();
         zusammen += static_cast<long long>(NMHTTP1.Body.size());
         if (zusammen > grenze) throw plattform::ENetzFehler(plattform::GroessenlimitText(grenze), 0);
         // Only an answer is joined in: an error page, a redirect, a login
@@ -214,8 +216,9 @@ void TForm1::Tagesantworten(TAustausch& a) {
         // holds no reports, and its text would become the start of the
         // next day's first report line.
         if (IstTagesantwort(NMHTTP1.Status, NMHTTP1.Vollstaendig, NMHTTP1.Kodiert, NMHTTP1.Body)) {
-            tage.Nimm(std::move(NMHTTP1.Body));
+            NewWetterMeldungTeilen(tage, std::move(NMHTTP1.Body));
             ++a.gueltigeTage;
+            a.Ereignisse();
         }
     }
     a.neu = tage.Ende();
@@ -259,6 +262,8 @@ void TForm1::Speichern(TAustausch& a) {
         return;
     }
     a.Weiter();
+    // The old lines go, the new take their place: the events run before and after.
+    a.Ereignisse();
     *MeldungsListe = std::move(a.neu);
     a.gespeichert = true;
     MeldungenGespeichert();
@@ -273,19 +278,19 @@ void TForm1::Zeigen(TAustausch& a) {
         // The store is on disk: the window's events run before the map and
         // the station box are rebuilt ("Schließen" and the close box still
         // wait; a view change chosen now builds from the new reports).
-        QCoreApplication::processEvents();
-        a.Weiter();
+        a.Ereignisse();
         if (Ansicht == 3) ZeichneLogo();
         else ZeichneEnd();
         const int ansicht = Ansicht;
         const std::uint64_t stand = MeldungsListe->Stand();
+        // A view chosen meanwhile has built the box itself.
+        auto gefragt = [&] { return Ansicht == ansicht && MeldungsListe->Stand() == stand; };
         const std::optional<QStringList> eintraege = Stationseintraege(*MeldungsListe, ansicht, [&] {
-            QCoreApplication::processEvents();
-            a.Weiter();
-            // A view chosen meanwhile has built the box itself.
-            return Ansicht == ansicht && MeldungsListe->Stand() == stand;
+            a.Ereignisse();
+            return gefragt();
         });
-        if (eintraege) FuelleStationsbox(*eintraege, stand, ansicht);
+        if (eintraege) a.Ereignisse();
+        if (eintraege && gefragt()) FuelleStationsbox(*eintraege, stand, ansicht);
     }
 
     a.Fortschritt(100);
@@ -304,8 +309,7 @@ void TForm1::Zeigen(TAustausch& a) {
     }
     a.Waehle();
     // The events run once more before the view is drawn again.
-    QCoreApplication::processEvents();
-    a.Weiter();
+    a.Ereignisse();
     a.Ende();
     // The station box built above from the same reports for the same view
     // keeps its entries.
