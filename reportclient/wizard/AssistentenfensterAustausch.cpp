@@ -262,7 +262,7 @@ void TForm1::Speichern(TAustausch& a) {
         return;
     }
     a.Weiter();
-    // The old lines go, the new take their place: the events run before and after.
+    // The events run once more before the new lines take the old ones' place.
     a.Ereignisse();
     *MeldungsListe = std::move(a.neu);
     a.gespeichert = true;
