@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
+#include <mutex>
 #include <vector>
 
 #include "Fehler.h"
@@ -202,8 +203,12 @@ void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, std::size_t
     if (!gut) throw ESchreibFehler(TextSchreibFehler);
 }
 
-// The umask of the process, for the permissions of a new file.
+// The umask of the process, for the permissions of a new file. A store may
+// run on a thread of its own beside another one: the mask is read (set and
+// set back) by one of them at a time.
 mode_t Umask() {
+    static std::mutex einzeln;
+    const std::lock_guard<std::mutex> sperre(einzeln);
     mode_t maske = ::umask(0);
     ::umask(maske);
     return maske;
