@@ -1,26 +1,29 @@
 // Opening the wizard with a large report store: the window made and shown,
 // WetterMeldungen.wmd read, the map and the station box built and the window
 // painted, for 100,000 and 1,000,000 stored lines (the stations of five days
-// of 20,000 reports each, again and again). Beside it the minimal
-// equivalent: that file read in one block and split into its lines with
-// memchr. Both sides start each run from fresh memory (what was given back
-// is returned to the system between runs), as a first opening in a process
-// does: the page faults of taking the file's size in memory count on both.
-// The opening of the window with an empty store (0 lines) shows
-// what the window itself costs. The program's peak memory is reported as its growth over the idle
-// program (the same window without a store) against the file's size.
+// of 20,000 reports each, again and again). In the same run, turn about with
+// it, the plain equivalent: that file read into fresh memory and split into
+// its lines with memchr. Both start each turn from fresh memory (what was
+// given back is returned to the system between turns), as a first opening in
+// a process does: the page faults of taking the file's size in memory count
+// on both. The opening of the window with an empty store (0 lines) shows
+// what the window itself costs. The program's peak memory is reported as its
+// growth over the idle program (the same window without a store) against the
+// file's size.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,17 +32,31 @@
 #include "Benchfenster.h"
 #include "Benchzeilen.h"
 #include "Assistentenfenster.h"
-#include "Dateien.h"
 #include "Meldungsspeicher.h"
 
 namespace {
 
 constexpr int Stationen = 20000;
+using Uhr = std::chrono::steady_clock;
 
 long SpitzeKB() {
     rusage r{};
     ::getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
+}
+
+double Last() {
+    double l = 0;
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &l) != 1) l = 0;
+        std::fclose(f);
+    }
+    return l;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // The peak of the idle program: the window shown without a store, taken
@@ -69,65 +86,27 @@ long long SchreibeSpeicher(int anzahl) {
     return bytes;
 }
 
-void WizardOeffnen(benchmark::State& state) {
-    bench::TFensterGrund grund("bench_oeffnen");
-    const long leer = LeerlaufKB();
-    const long long datei = SchreibeSpeicher(static_cast<int>(state.range(0)));
-    std::size_t zeilen = 0;
-    for (auto _ : state) {
-        auto f = std::make_unique<kaltmere::TForm1>();
-        f->show();
-        QApplication::processEvents();  // shown and painted
-        zeilen = kaltmere::MeldungsListe->size();
-        state.PauseTiming();
-        f.reset();
-        QApplication::processEvents();
-        // The next opening gets fresh memory, as the first one in a process.
-        ::malloc_trim(0);
-        state.ResumeTiming();
-    }
-    if (zeilen != static_cast<std::size_t>(state.range(0))) state.SkipWithError("the store was not read whole");
-    const double mb = 1024.0 * 1024.0;
-    state.counters["Datei_MB"] = static_cast<double>(datei) / mb;
-    state.counters["Spitze_ueber_Leerlauf_MB"] = static_cast<double>(SpitzeKB() - leer) * 1024.0 / mb;
-    if (datei > 0)
-        state.counters["Spitze_durch_Datei"] =
-            static_cast<double>(SpitzeKB() - leer) * 1024.0 / static_cast<double>(datei);
-}
-BENCHMARK(WizardOeffnen)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Read in one block of fresh memory and split with memchr: the lines of 10
-// characters or more. The block and the list are given back by the caller,
-// outside the measurement, as the program's lines are.
+// The plain equivalent: the file read into one block of fresh memory and
+// split at LF with memchr into the lines of 10 characters or more (a CR
+// before the LF left out). Nothing can be left out: the lines must be read
+// from the file and found; nothing is added: no cleaning, no other line
+// ends, no copy of a line.
 struct TGeteilt {
-    char* block = nullptr;
-    std::size_t groesse = 0;
+    std::unique_ptr<char[]> block;
     std::vector<std::string_view> zeilen;
-    TGeteilt() = default;
-    TGeteilt(const TGeteilt&) = delete;
-    TGeteilt& operator=(const TGeteilt&) = delete;
-    ~TGeteilt() {
-        if (block) ::munmap(block, groesse);
-    }
 };
 
 void LiesUndTeile(const std::string& pfad, TGeteilt& g) {
     const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st;
     ::fstat(fd, &st);
-    g.groesse = static_cast<std::size_t>(st.st_size);
-    // New pages, as a first reading has them (not a block the allocator kept).
-    void* m = ::mmap(nullptr, g.groesse, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (m == MAP_FAILED) std::abort();
-    g.block = static_cast<char*>(m);
+    const std::size_t groesse = static_cast<std::size_t>(st.st_size);
+    g.block.reset(new char[groesse]);
     std::size_t gelesen = 0;
-    while (gelesen < g.groesse) {
-        const ssize_t r = ::read(fd, g.block + gelesen, g.groesse - gelesen);
-        if (r <= 0) break;
+    for (ssize_t r; gelesen < groesse && (r = ::read(fd, g.block.get() + gelesen, groesse - gelesen)) > 0;)
         gelesen += static_cast<std::size_t>(r);
-    }
     ::close(fd);
-    const char* p = g.block;
+    const char* p = g.block.get();
     const char* const e = p + gelesen;
     while (p < e) {
         const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)));
@@ -139,30 +118,78 @@ void LiesUndTeile(const std::string& pfad, TGeteilt& g) {
     benchmark::DoNotOptimize(g.zeilen.data());
 }
 
-void Gleichwertig(benchmark::State& state) {
-    bench::TFensterGrund grund("bench_oeffnen_gleich");
-    SchreibeSpeicher(static_cast<int>(state.range(0)));
+// The number of lines and a digest of their bytes.
+template <typename Zeilen>
+std::pair<std::size_t, std::size_t> Fingerabdruck(const Zeilen& zeilen) {
+    std::size_t h = 0, n = 0;
+    for (const std::string_view z : zeilen) {
+        h = h * 1000003u ^ std::hash<std::string_view>()(z);
+        ++n;
+    }
+    return {n, h};
+}
+
+// The next turn gets fresh memory, as the first one in a process.
+void Zurueckgeben() { ::malloc_trim(0); }
+
+void Oeffnen(benchmark::State& state) {
+    bench::TFensterGrund grund("bench_oeffnen");
+    const int anzahl = static_cast<int>(state.range(0));
+    const long leer = LeerlaufKB();
+    const long long datei = SchreibeSpeicher(anzahl);
     const std::string pfad = kaltmere::MeldungsDatei();
-    // Once per run: as many lines as the program reads.
+    const double lastVorher = Last();
+    // Once per run: the equivalent reads the program's lines (compared by
+    // their number and a digest, so that the two are never held at once).
+    std::pair<std::size_t, std::size_t> erwartet;
     {
         TGeteilt g;
         LiesUndTeile(pfad, g);
-        const std::vector<std::string> programm = kaltmere::LiesMeldungsdatei(pfad);
-        if (!std::equal(g.zeilen.begin(), g.zeilen.end(), programm.begin(), programm.end())) {
+        erwartet = Fingerabdruck(g.zeilen);
+    }
+    Zurueckgeben();
+    {
+        auto f = std::make_unique<kaltmere::TForm1>();
+        f->show();
+        QApplication::processEvents();
+        if (Fingerabdruck(*kaltmere::MeldungsListe) != erwartet) {
             state.SkipWithError("the equivalent does not read the program's lines");
             return;
         }
     }
+    QApplication::processEvents();
+    Zurueckgeben();
+    std::vector<double> programm, gleich;
     for (auto _ : state) {
-        auto g = std::make_unique<TGeteilt>();
-        LiesUndTeile(pfad, *g);
-        state.PauseTiming();
-        g.reset();
-        ::malloc_trim(0);
-        state.ResumeTiming();
+        const Uhr::time_point t0 = Uhr::now();
+        auto f = std::make_unique<kaltmere::TForm1>();
+        f->show();
+        QApplication::processEvents();  // shown and painted
+        const Uhr::time_point t1 = Uhr::now();
+        f.reset();
+        QApplication::processEvents();
+        Zurueckgeben();
+        if (anzahl > 0) {
+            const Uhr::time_point t2 = Uhr::now();
+            {
+                TGeteilt g;
+                LiesUndTeile(pfad, g);
+                gleich.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - t2).count());
+            }
+            Zurueckgeben();
+        }
+        programm.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
+    const double mb = 1024.0 * 1024.0;
+    state.counters["Programm_ms"] = Median(programm);
+    state.counters["Last"] = std::max(lastVorher, Last());
+    if (anzahl == 0) return;
+    state.counters["Gleichwertig_ms"] = Median(gleich);
+    state.counters["Verhaeltnis"] = Median(programm) / Median(gleich);
+    state.counters["Datei_MB"] = static_cast<double>(datei) / mb;
+    state.counters["Spitze_durch_Datei"] = static_cast<double>(SpitzeKB() - leer) * 1024.0 / static_cast<double>(datei);
 }
-// Measured as the opening is: the same number of runs, each from fresh memory.
-BENCHMARK(Gleichwertig)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Oeffnen)->Arg(0)->Arg(100000)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
+#include <mutex>
 #include <vector>
 
 #include "Fehler.h"
@@ -42,7 +44,7 @@ bool NameBelegt(const std::string& pfad) {
 long long FreierPlatz = -1;
 
 // The calls that put a store's bytes on disk; tests may record them.
-const TSpeicheraufrufe SystemAufrufe{::pwrite, ::fsync, ::rename};
+const TSpeicheraufrufe SystemAufrufe{::pwritev, ::fsync, ::rename};
 const TSpeicheraufrufe* Aufrufe = &SystemAufrufe;
 
 struct Deskriptor {
@@ -70,27 +72,58 @@ int OeffneLesend(const std::string& pfad) {
     return fd;
 }
 
-// Writes all bytes at `stelle`; false (errno set) when that fails. `neu`:
-// the bytes take new room on the disk.
-bool SchreibeAlles(int fd, const char* p, std::size_t anzahl, off_t stelle, bool neu) {
+// Writes the pieces that `teile` hands out one after the other from the
+// file's start; false (errno set) when that fails or when they are not
+// `anzahl` bytes. `neu`: the bytes take new room on the disk.
+bool SchreibeAlles(int fd, const TTeilquelle& teile, std::size_t anzahl, bool neu,
+                   const std::function<void(std::size_t)>& fortschritt) {
+    constexpr std::size_t Max = 512;  // pieces per write, below IOV_MAX
+    std::string_view stuecke[Max];
+    iovec iov[Max];
     std::size_t geschrieben = 0;
-    while (geschrieben < anzahl) {
-        std::size_t stueck = anzahl - geschrieben;
-        if (neu && FreierPlatz >= 0 && static_cast<long long>(stueck) > FreierPlatz) {
-            if (FreierPlatz == 0) {
-                errno = ENOSPC;
+    for (std::size_t n; (n = teile(stuecke, Max)) > 0;) {
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!stuecke[i].empty()) iov[k++] = {const_cast<char*>(stuecke[i].data()), stuecke[i].size()};
+        iovec* v = iov;
+        while (k > 0) {
+            const off_t stelle = static_cast<off_t>(geschrieben);
+            ssize_t r;
+            if (neu && FreierPlatz >= 0) {
+                // the tests' full disk takes only what room is left
+                if (FreierPlatz == 0) {
+                    errno = ENOSPC;
+                    return false;
+                }
+                iovec teil{v->iov_base, std::min<std::size_t>(v->iov_len, static_cast<std::size_t>(FreierPlatz))};
+                r = Aufrufe->Schreibe(fd, &teil, 1, stelle);
+            } else {
+                r = Aufrufe->Schreibe(fd, v, static_cast<int>(k), stelle);
+            }
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) {
+                if (r == 0) errno = EIO;
                 return false;
             }
-            stueck = static_cast<std::size_t>(FreierPlatz);
+            if (neu && FreierPlatz >= 0) FreierPlatz -= r;
+            geschrieben += static_cast<std::size_t>(r);
+            for (std::size_t rest = static_cast<std::size_t>(r); rest > 0;) {
+                if (rest >= v->iov_len) {
+                    rest -= v->iov_len;
+                    ++v;
+                    --k;
+                } else {
+                    v->iov_base = static_cast<char*>(v->iov_base) + rest;
+                    v->iov_len -= rest;
+                    rest = 0;
+                }
+            }
         }
-        ssize_t n = Aufrufe->Schreibe(fd, p + geschrieben, stueck, stelle + static_cast<off_t>(geschrieben));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        if (neu && FreierPlatz >= 0) FreierPlatz -= n;
-        geschrieben += static_cast<std::size_t>(n);
+        if (fortschritt) fortschritt(geschrieben);
+    }
+    if (geschrieben != anzahl) {
+        errno = EIO;
+        return false;
     }
     return true;
 }
@@ -162,8 +195,8 @@ mode_t PrivaterModus(mode_t alt) { return alt & S_IRWXU; }
 // Writes the file where it is: truncated to the new length once all new
 // bytes are in. For a file in a folder the user may not write to, for a file
 // with further hard links, and for one whose owner a new file would not keep.
-void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, const char* daten, std::size_t anzahl,
-                   bool privat) {
+void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, std::size_t anzahl, const TTeilquelle& teile,
+                   const std::function<void(std::size_t)>& fortschritt, bool privat) {
     Deskriptor d;
     d.fd = ::open(ziel.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st;
@@ -176,14 +209,18 @@ void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, const char*
     // The owner's only before the new bytes go in (a file of another owner,
     // which we may write but not change, keeps its mode).
     if (privat) (void)::fchmod(d.fd, PrivaterModus(st.st_mode));
-    bool gut = SchreibeAlles(d.fd, daten, anzahl, 0, false) &&
+    bool gut = SchreibeAlles(d.fd, teile, anzahl, false, fortschritt) &&
                ::ftruncate(d.fd, static_cast<off_t>(anzahl)) == 0 && Aufrufe->Synchronisiere(d.fd) == 0;
     if (!d.Schliesse()) gut = false;
     if (!gut) throw ESchreibFehler(TextSchreibFehler);
 }
 
-// The umask of the process, for the permissions of a new file.
+// The umask of the process, for the permissions of a new file. A store may
+// run on a thread of its own beside another one: the mask is read (set and
+// set back) by one of them at a time.
 mode_t Umask() {
+    static std::mutex einzeln;
+    const std::lock_guard<std::mutex> sperre(einzeln);
     mode_t maske = ::umask(0);
     ::umask(maske);
     return maske;
@@ -255,20 +292,27 @@ void LiesBlock(const std::string& pfad, void* ziel, std::size_t anzahl) {
     if (anzahl) std::memcpy(ziel, puffer.data(), anzahl);
 }
 
-void LiesDateiStueckweise(const std::string& pfad, std::size_t stueck,
-                          const std::function<void(std::size_t groesse)>& groesse,
-                          const std::function<void(std::string_view)>& nimm) {
+void LiesDateiBloecke(const std::string& pfad,
+                      const std::function<void(std::unique_ptr<char[]> block, std::size_t groesse)>& nimm) {
     Deskriptor d;
     d.fd = OeffneLesend(pfad);
     struct stat st;
-    groesse(::fstat(d.fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0);
-    std::vector<char> puffer(std::max<std::size_t>(stueck, 1));
-    for (;;) {
-        ssize_t n = ::read(d.fd, puffer.data(), puffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ELeseFehler(TextLeseFehler);
-        if (n == 0) break;
-        nimm(std::string_view(puffer.data(), static_cast<std::size_t>(n)));
+    std::size_t platz = ::fstat(d.fd, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    // Blocks of the file's size; one that has grown goes on in blocks of 1 MiB.
+    for (bool ende = false; !ende; platz = std::size_t{1} << 20) {
+        auto block = std::make_unique_for_overwrite<char[]>(std::max<std::size_t>(platz, 1));
+        std::size_t gelesen = 0;
+        while (gelesen < std::max<std::size_t>(platz, 1)) {
+            ssize_t n = ::read(d.fd, block.get() + gelesen, std::max<std::size_t>(platz, 1) - gelesen);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw ELeseFehler(TextLeseFehler);
+            if (n == 0) {
+                ende = true;
+                break;
+            }
+            gelesen += static_cast<std::size_t>(n);
+        }
+        if (gelesen > 0) nimm(std::move(block), gelesen);
     }
 }
 
@@ -288,7 +332,17 @@ std::string LiesDatei(const std::string& pfad) {
 }
 
 void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl, bool privat) {
-    const char* p = static_cast<const char*>(daten);
+    bool gegeben = false;
+    SchreibTeile(pfad, anzahl, [&](std::string_view* ziel, std::size_t) -> std::size_t {
+        if (gegeben) return 0;
+        gegeben = true;
+        *ziel = std::string_view(static_cast<const char*>(daten), anzahl);
+        return 1;
+    }, privat);
+}
+
+void SchreibTeile(const std::string& pfad, std::size_t anzahl, const TTeilquelle& teile, bool privat,
+                  const std::function<void(std::size_t geschrieben)>& fortschritt) {
     const std::string ziel = Linkziel(pfad);
     struct stat alt;
     bool vorhanden = true;
@@ -302,7 +356,7 @@ void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl
     const std::string ordner = Ordner(ziel);
     const bool ordnerSchreibbar = ::faccessat(AT_FDCWD, ordner.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
     if (vorhanden && (!ordnerSchreibbar || alt.st_nlink > 1)) {
-        SchreibeAnOrt(ziel, pfad, p, anzahl, privat);
+        SchreibeAnOrt(ziel, pfad, anzahl, teile, fortschritt, privat);
         return;
     }
 
@@ -337,12 +391,12 @@ void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl
         // the replacement would change the file's owner: write it where it is
         d.Schliesse();
         ::unlink(name.data());
-        SchreibeAnOrt(ziel, pfad, p, anzahl, privat);
+        SchreibeAnOrt(ziel, pfad, anzahl, teile, fortschritt, privat);
         return;
     }
     ::fchmod(d.fd, vorhanden ? (privat ? PrivaterModus(alt.st_mode) : alt.st_mode & 07777)
                              : privat ? 0600 : (0666 & ~Umask()));
-    bool gut = SchreibeAlles(d.fd, p, anzahl, 0, true) && Aufrufe->Synchronisiere(d.fd) == 0;
+    bool gut = SchreibeAlles(d.fd, teile, anzahl, true, fortschritt) && Aufrufe->Synchronisiere(d.fd) == 0;
     if (!gut) {
         ::unlink(name.data());
         throw ESchreibFehler(TextSchreibFehler);

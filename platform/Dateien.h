@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <sys/uio.h>
 
 namespace plattform {
 
@@ -26,12 +28,12 @@ void LiesBlock(const std::string& pfad, void* ziel, std::size_t anzahl);
 // Reads the whole file. "Datei %s kann nicht geöffnet werden" when it cannot
 // be opened (or is no regular file), "Stream-Read-Fehler" when reading fails.
 std::string LiesDatei(const std::string& pfad);
-// The same in pieces of at most `stueck` bytes, handed to `nimm` in order as
-// they are read (one buffer, used again for every piece); `groesse` first
-// receives the file's size as it was when opened. The same errors.
-void LiesDateiStueckweise(const std::string& pfad, std::size_t stueck,
-                          const std::function<void(std::size_t groesse)>& groesse,
-                          const std::function<void(std::string_view)>& nimm);
+// The whole file into one block of fresh memory as large as the file, handed
+// to `nimm` with the number of bytes in it; a file that has grown since it
+// was opened is read on into further blocks, handed on in order. The same
+// errors.
+void LiesDateiBloecke(const std::string& pfad,
+                      const std::function<void(std::unique_ptr<char[]> block, std::size_t groesse)>& nimm);
 
 // Replaces the file with exactly these bytes and keeps it what it was:
 // - a symbolic link is written through to its target and stays a link;
@@ -53,6 +55,17 @@ void LiesDateiStueckweise(const std::string& pfad, std::size_t stueck,
 // target of a symbolic link, also one written in place) keeps only its
 // owner's bits, whatever the group and others had (0644 becomes 0600).
 void SchreibBlock(const std::string& pfad, const void* daten, std::size_t anzahl, bool privat = false);
+
+// The bytes of a file as pieces in their order: each call fills up to `max`
+// pieces into `ziel` and returns how many it filled, 0 at the end. The
+// pieces' bytes stay where they are until the write returns.
+using TTeilquelle = std::function<std::size_t(std::string_view* ziel, std::size_t max)>;
+// Replaces the file as SchreibBlock does with the `anzahl` bytes that
+// `teile` hands out, written from where they lie (nothing is joined).
+// `fortschritt`, when given, learns the bytes written so far after each
+// write.
+void SchreibTeile(const std::string& pfad, std::size_t anzahl, const TTeilquelle& teile, bool privat = false,
+                  const std::function<void(std::size_t geschrieben)>& fortschritt = {});
 inline void SchreibDatei(const std::string& pfad, const std::string& inhalt) {
     SchreibBlock(pfad, inhalt.data(), inhalt.size());
 }
@@ -83,10 +96,10 @@ void SetzeNachTempDateiFuerTests(void (*halt)(const std::string& tempDatei));
 void SetzeFreienPlatzFuerTests(long long bytes);
 
 // For tests: the system calls by which a store writes its bytes, makes them
-// durable and gives the new file its name (pwrite, fsync, rename), to record
+// durable and gives the new file its name (pwritev, fsync, rename), to record
 // their order; nullptr restores the system's own.
 struct TSpeicheraufrufe {
-    ssize_t (*Schreibe)(int fd, const void* daten, std::size_t anzahl, off_t stelle);
+    ssize_t (*Schreibe)(int fd, const iovec* teile, int anzahl, off_t stelle);
     int (*Synchronisiere)(int fd);
     int (*Benenne)(const char* alt, const char* neu);
 };

@@ -30,7 +30,7 @@ namespace kaltmere {
 
 TForm1* Form1 = nullptr;
 TMeldungAnzeige AktuelleMeldung{};
-std::vector<std::string>* MeldungsListe = nullptr;
+TMeldungsListe* MeldungsListe = nullptr;
 bool MeldungenGeladen = false;
 std::int32_t AnzeigeIndex = 0;
 int SucheAktiv = 0;
@@ -201,7 +201,7 @@ void TForm1::FormCreate() {
     Ansicht = 0;
     KartenId = 0;
     MeldungenGeladen = false;
-    MeldungsListe = new std::vector<std::string>();
+    MeldungsListe = new TMeldungsListe();
     Hintergrund(StringGrid1->viewport(), Akzent);
     {
         QPalette p = StringGrid1->palette();
@@ -240,7 +240,6 @@ void TForm1::Button1Click() { reject(); }
 
 void TForm1::done(int r) {
     if (austauschLaeuft_) {
-        schliessenVorgemerkt_ = true;
         vorgemerktesErgebnis_ = r;
         return;
     }

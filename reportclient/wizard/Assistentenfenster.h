@@ -9,13 +9,17 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Steuerelemente.h"
 #include "Kartenumrechnung.h"
 #include "Meldung.h"
+#include "Meldungsliste.h"
 
 class QCheckBox;
 class QComboBox;
@@ -99,11 +103,14 @@ public:
     QToolButton* SpeedButton5 = nullptr;   // the observer's personal page
     // ==== end of pages 1, 2 and 4
 
-    // downloaded report store WetterMeldungen.wmd (1 = load, 2 = save)
-    void NewWetterMeldungTeilen(const std::vector<std::string_view>& Antwort);
+    // downloaded report store WetterMeldungen.wmd: one more day answer's
+    // report lines (the answer taken over, its lines views into it), and the
+    // file (1 = load, 2 = save)
+    static void NewWetterMeldungTeilen(TZeilenteiler& Zeilen, std::string Antwort);
     void CacheWettermeldungen(std::uint8_t Modus);
 
-    // the exchange with the archive service
+    // The exchange with the archive service: the upload, the day answers,
+    // the store and the showing, one step each.
     void NetSache();
     bool AustauschLaeuft() const { return austauschLaeuft_; }
 
@@ -111,15 +118,13 @@ public:
     // Takes the view from ComboBox4, draws the map or the logo and rebuilds
     // the station box.
     void ComboBox4Change();
-    // The same at the end of an exchange: the station box is left as it is
-    // when it was rebuilt from the same reports for the view that ComboBox4
-    // now names (`stationsboxAnsicht`; -1 when it was not rebuilt).
-    void ComboBox4Change(int stationsboxAnsicht);
     // The logo view, straight onto the map box.
     void ZeichneLogo();
     // Composes the map box picture from the last built layers; parses nothing.
     void ZeichneEnd();
     // Rebuilds the station box for the view; the prompt last and selected.
+    // A box that was built from the reports as they are for this view keeps
+    // its entries (they would come out the same).
     void GetStationenListe();
     // Builds the country mask and the station layer for KartenId and the
     // current reports, then shows them.
@@ -235,9 +240,31 @@ private:
     bool karteZusammengesetzt_ = false;
     void ZeigeRahmenbild();
 
+    // the steps of the exchange (AssistentenfensterAustausch.cpp)
+    struct TAustausch;
+    void Hochladen(TAustausch& a);
+    void Tagesantworten(TAustausch& a);
+    void Speichern(TAustausch& a);
+    void Zeigen(TAustausch& a);
+    // The reports are on disk: the last-report page shows the newest.
+    void MeldungenGespeichert();
+
+    // The station box's entries from these reports for the view `ansicht`,
+    // the prompt last. With `zwischendurch` it is called between stretches
+    // of the work (the events run there); when it returns false the entries
+    // are not wanted any more (none are given).
+    std::optional<QStringList> Stationseintraege(const TMeldungsListe& liste, int ansicht,
+                                                 const std::function<bool()>& zwischendurch);
+    void FuelleStationsbox(const QStringList& eintraege, std::uint64_t stand, int ansicht);
+    struct TStationsboxHerkunft {
+        std::uint64_t stand = 0;  // the list's Stand(); 0: built from nothing known
+        int ansicht = -1;
+        int eintraege = 0;
+    } stationsboxHerkunft_;
+
     bool austauschLaeuft_ = false;
-    bool schliessenVorgemerkt_ = false;
-    int vorgemerktesErgebnis_ = 0;
+    // "Schließen" or the close box while an exchange runs: the result to end with.
+    std::optional<int> vorgemerktesErgebnis_;
     bool gezeigt_ = false;
     int gezeigteSeite_ = 0;
     bool seiteFreigegeben_ = false;
@@ -248,7 +275,7 @@ extern TForm1* Form1;
 // The working display form: every routine converts a report into it right
 // before use.
 extern TMeldungAnzeige AktuelleMeldung;
-extern std::vector<std::string>* MeldungsListe;  // downloaded report lines
+extern TMeldungsListe* MeldungsListe;  // downloaded report lines
 extern bool MeldungenGeladen;
 extern std::int32_t AnzeigeIndex;
 extern int SucheAktiv;

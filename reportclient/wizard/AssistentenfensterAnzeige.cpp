@@ -84,7 +84,7 @@ void TForm1::BaueSeite6() {
 namespace {
 
 // Converts report line `Zeile` into the working display form.
-void ZeileInAktuelleMeldung(const std::string& Zeile) {
+void ZeileInAktuelleMeldung(std::string_view Zeile) {
     TMeldung meldung;
     ZeileZuAnzeige(Zeile, meldung, AktuelleMeldung);
 }

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,11 @@ constexpr QRgb Weiss = qRgb(255, 255, 255);
 constexpr QRgb Schwarz = qRgb(0, 0, 0);               // the canvas's default pen
 constexpr QRgb Logogrund = qRgb(199, 199, 199);
 
+using Uhr = std::chrono::steady_clock;
+// The longest stretch of work between two turns of the events where a
+// rebuild lets them run.
+constexpr auto Zeitscheibe = std::chrono::milliseconds(8);
+
 // Set while the map box paints itself: what is drawn then reaches the
 // screen with that paint, and asking for another one would never end.
 bool kartenboxMalt = false;
@@ -76,12 +82,12 @@ private:
 // What the map reads of a line, without building the report (the same
 // values as the display form holds): the position for a square or a
 // distance; postal code and place for the station that is named.
-TKartenfelder LiesPosition(const std::string& zeile) {
+TKartenfelder LiesPosition(std::string_view zeile) {
     TKartenfelder k{};
     ZeileZuPosition(zeile, k);
     return k;
 }
-TKartenfelder LiesKartenfelder(const std::string& zeile) {
+TKartenfelder LiesKartenfelder(std::string_view zeile) {
     TKartenfelder k;
     ZeileZuKartenfeldern(zeile, k);
     return k;
@@ -92,7 +98,7 @@ TGeoPunkt StationsPosition(const TKartenfelder& k) {
             GradZuDezimal({k.Laengegrad, k.LaengeMinuten, 0})};
 }
 
-std::size_t Anzahl(const std::vector<std::string>* liste) { return liste ? liste->size() : 0; }
+std::size_t Anzahl(const TMeldungsListe* liste) { return liste ? liste->size() : 0; }
 
 // What of the layers reaches the map box. The box shows the part (0,0) of
 // `w` x `h` of Rahmenbild; the map's block (`X1` + 5) x (`Y1` + 5) lands in it
@@ -201,9 +207,7 @@ void TForm1::BaueSeite5() {
 
 // ---------------------------------------------------------------- view
 
-void TForm1::ComboBox4Change() { ComboBox4Change(-1); }
-
-void TForm1::ComboBox4Change(int stationsboxAnsicht) {
+void TForm1::ComboBox4Change() {
     const int index = ComboBox4 ? ComboBox4->currentIndex() : 0;
     Ansicht = index >= 0 && index <= 3 ? index : 0;
     if (Ansicht == 0) KartenId = KarteDeutschland;
@@ -211,7 +215,7 @@ void TForm1::ComboBox4Change(int stationsboxAnsicht) {
     else if (Ansicht == 2) KartenId = KarteOesterreich;
     if (Ansicht == 3) ZeichneLogo();
     else ZeichneKarte();
-    if (stationsboxAnsicht < 0 || stationsboxAnsicht != Ansicht) GetStationenListe();
+    GetStationenListe();
 }
 
 void TForm1::PaintBox1Paint(QObject*) {
@@ -287,7 +291,7 @@ void TForm1::ZeichneStation() {
     const std::size_t anzahl = Anzahl(MeldungsListe);
     if (anzahl == 0) return;
     const raster::TFlaeche flaeche(Stationsbild);
-    auto zeichne = [this, &flaeche](const std::string& zeile, bool hervorgehoben) {
+    auto zeichne = [this, &flaeche](std::string_view zeile, bool hervorgehoben) {
         const TPoint p = GeoZuPixel(Kalibrierung, StationsPosition(LiesPosition(zeile)));
         QRgb pinsel = Stationsfuellung, stift = Stationsrand;
         if (hervorgehoben) {
@@ -388,7 +392,24 @@ void TForm1::ComboBox5Change(QObject*) {
 
 void TForm1::GetStationenListe() {
     if (!ComboBox5) return;
-    ComboBox5->clear();
+    const TStationsboxHerkunft& h = stationsboxHerkunft_;
+    static const TMeldungsListe Leer;
+    const TMeldungsListe& liste = MeldungsListe ? *MeldungsListe : Leer;
+    if (h.stand == liste.Stand() && h.ansicht == Ansicht && h.eintraege == ComboBox5->count()) {
+        // Built from these reports for this view: the same entries again.
+        ComboBox5->setCurrentIndex(ComboBox5->count() - 1);
+        ComboBox5Change(ComboBox4);
+        if (!liste.empty()) {
+            TMeldung meldung;
+            ZeileZuAnzeige(liste.back(), meldung, AktuelleMeldung);
+        }
+        return;
+    }
+    FuelleStationsbox(*Stationseintraege(liste, Ansicht, {}), liste.Stand(), Ansicht);
+}
+
+std::optional<QStringList> TForm1::Stationseintraege(const TMeldungsListe& liste, int ansicht,
+                                                     const std::function<bool()>& zwischendurch) {
     // Every line read afresh, but only what the box shows of it: postal
     // code, place and country text. Inside this rebuild the class of each
     // distinct country text is found once, and whether a key is listed
@@ -411,10 +432,15 @@ void TForm1::GetStationenListe() {
     bool schonEinLand = false;
     std::unordered_set<TSchluessel, TStreuung> gelisteteSchluessel;
     QStringList eintraege;
-    const std::size_t anzahl = Anzahl(MeldungsListe);
+    const std::size_t anzahl = liste.size();
+    auto pause = Uhr::now() + Zeitscheibe;
     for (std::size_t i = 0; i < anzahl; ++i) {
+        if (zwischendurch && i % 256 == 0 && Uhr::now() >= pause) {
+            if (!zwischendurch()) return std::nullopt;
+            pause = Uhr::now() + Zeitscheibe;
+        }
         TStationsfelder felder;
-        ZeileZuStationsfeldern((*MeldungsListe)[i], felder);
+        ZeileZuStationsfeldern(liste[i], felder);
         std::uint8_t klasse;
         if (schonEinLand && felder.Land == letztesLand) {
             klasse = letzteKlasse;
@@ -425,7 +451,7 @@ void TForm1::GetStationenListe() {
             letzteKlasse = klasse;
             schonEinLand = true;
         }
-        const bool gelistet = Ansicht == 3 || (klasse >= 1 && klasse <= 3 && klasse == Ansicht + 1);
+        const bool gelistet = ansicht == 3 || (klasse >= 1 && klasse <= 3 && klasse == ansicht + 1);
         if (!gelistet) continue;
         char ziffern[16];
         const std::size_t laenge =
@@ -434,11 +460,12 @@ void TForm1::GetStationenListe() {
         if (!gelisteteSchluessel.insert({felder.PLZ, felder.Ort.substr(0, platz)}).second) continue;
         eintraege.append(plattform::ZuQ(Stationsschluessel(felder.PLZ, felder.Ort)));
     }
+    if (zwischendurch && !zwischendurch()) return std::nullopt;
     // The working display form holds the last line, as when every line is
     // converted into it.
     if (anzahl > 0) {
         TMeldung meldung;
-        ZeileZuAnzeige(MeldungsListe->back(), meldung, AktuelleMeldung);
+        ZeileZuAnzeige(liste.back(), meldung, AktuelleMeldung);
     }
     eintraege.append(plattform::ZuQ(GetTextNr(100)));
     // Sorted ascending, ignoring case; of entries that equal each other the
@@ -446,9 +473,16 @@ void TForm1::GetStationenListe() {
     std::stable_sort(eintraege.begin(), eintraege.end(), [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
+    return eintraege;
+}
+
+void TForm1::FuelleStationsbox(const QStringList& eintraege, std::uint64_t stand, int ansicht) {
+    if (!ComboBox5) return;
+    ComboBox5->clear();
     // Filled in one go.
     ComboBox5->addItems(eintraege);
     ComboBox5->setCurrentIndex(ComboBox5->count() - 1);
+    stationsboxHerkunft_ = {stand, ansicht, ComboBox5->count()};
     ComboBox5Change(ComboBox4);
 }
 

@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // too), the same lines.
     const std::vector<std::string> ganz = kaltmere::LiesMeldungszeilen(antwort);
     for (std::size_t stueck : {std::size_t{1}, std::size_t{2}, std::size_t{7}, 1 + groesse / 3}) {
-        kaltmere::TZeilenleser leser;
-        for (std::size_t i = 0; i < antwort.size(); i += stueck) leser.Nimm(antwort.substr(i, stueck));
-        Pruefe(leser.Ende() == ganz);
+        kaltmere::TZeilenteiler teiler(kaltmere::TZeilenart::Datei);
+        for (std::size_t i = 0; i < antwort.size(); i += stueck) teiler.NimmKopie(antwort.substr(i, stueck));
+        Pruefe(teiler.Ende() == ganz);
     }
     return 0;
 }

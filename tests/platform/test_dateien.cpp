@@ -202,12 +202,12 @@ const std::vector<TErsetzfall>& Ersetzfaelle() {
     return faelle;
 }
 
-// Stores the new bytes as the case prepares it and checks what became of the
-// file. `privat`: stored as a file of personal data, which becomes its
-// owner's only when it is stored (a file that is not replaced keeps its mode).
-void PruefeErsetzung(const TErsetzfall& fall, bool privat = false) {
-    SCOPED_TRACE(fall.name);
-    SCOPED_TRACE(privat ? "private" : "not private");
+// Stores the new bytes as the case prepares it (in one block, or handed out
+// in pieces of one to three bytes) and checks what became of the file.
+// `privat`: stored as a file of personal data, which becomes its owner's only
+// when it is stored (a file that is not replaced keeps its mode).
+void PruefeErsetzung(const TErsetzfall& fall, bool privat = false, bool inTeilen = false) {
+    SCOPED_TRACE(std::string(fall.name) + (inTeilen ? ", in pieces" : "") + (privat ? ", private" : ""));
     TTestverzeichnis d;
     std::string beobachtet;
     const std::string pfad = fall.lege(d, beobachtet);
@@ -216,7 +216,19 @@ void PruefeErsetzung(const TErsetzfall& fall, bool privat = false) {
     TAusgang ausgang = TAusgang::Neu;
     std::string text;
     try {
-        SchreibBlock(pfad, neu.data(), neu.size(), privat);
+        if (!inTeilen) {
+            SchreibBlock(pfad, neu.data(), neu.size(), privat);
+        } else {
+            std::size_t stelle = 0;
+            SchreibTeile(pfad, neu.size(), [&](std::string_view* ziel, std::size_t max) {
+                std::size_t n = 0;
+                for (; n < max && stelle < neu.size(); ++n) {
+                    ziel[n] = std::string_view(neu).substr(stelle, 1 + (stelle + n) % 3);
+                    stelle += ziel[n].size();
+                }
+                return n;
+            }, privat);
+        }
     } catch (const EDateiErstellenFehler& e) {
         ausgang = TAusgang::Erstellfehler;
         text = e.what();
@@ -252,14 +264,16 @@ void PruefeErsetzung(const TErsetzfall& fall, bool privat = false) {
 }  // namespace
 
 TEST(Dateien, ReplacementKeepsTheFileWhatItWasAndTheOldBytesUnlessTheNewAreComplete) {
-    for (const TErsetzfall& fall : Ersetzfaelle())
-        if (!fall.nurOhneSuperuser) PruefeErsetzung(fall);
+    for (bool inTeilen : {false, true})
+        for (const TErsetzfall& fall : Ersetzfaelle())
+            if (!fall.nurOhneSuperuser) PruefeErsetzung(fall, false, inTeilen);
 }
 
 TEST(DateienOhneSuperuser, ReplacementInAFolderThatIsNotWritable) {
     if (Superuser()) GTEST_SKIP() << "the superuser may write to any folder";
-    for (const TErsetzfall& fall : Ersetzfaelle())
-        if (fall.nurOhneSuperuser) PruefeErsetzung(fall);
+    for (bool inTeilen : {false, true})
+        for (const TErsetzfall& fall : Ersetzfaelle())
+            if (fall.nurOhneSuperuser) PruefeErsetzung(fall, false, inTeilen);
 }
 
 // Every way of replacing a file (renamed into place, through symbolic links,
@@ -450,9 +464,9 @@ std::string NameVon(int fd) {
     const ssize_t n = ::readlink(link.c_str(), puffer, sizeof puffer);
     return n > 0 ? std::string(puffer, static_cast<std::size_t>(n)) : "?";
 }
-ssize_t SchreibeAufgezeichnet(int fd, const void* d, std::size_t n, off_t stelle) {
+ssize_t SchreibeAufgezeichnet(int fd, const iovec* teile, int n, off_t stelle) {
     Aufgezeichnet.push_back("schreibt " + NameVon(fd));
-    return ::pwrite(fd, d, n, stelle);
+    return ::pwritev(fd, teile, n, stelle);
 }
 int SynchronisiereAufgezeichnet(int fd) {
     Aufgezeichnet.push_back("synct " + NameVon(fd));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QListWidget>
 #include <QProgressBar>
@@ -9,6 +11,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <functional>
 #include <cstdio>
 #include <cstdlib>
@@ -123,12 +128,17 @@ QApplication* Austausch::app_ = nullptr;
 }  // namespace
 
 TEST_F(Austausch, ASuccessfulRunSendsPostsAndFiveDaysAndReportsEveryStep) {
-    // Day answers across the year end; an error page is no report.
+    // Day answers across the year end; an error page is no report: that day
+    // says so under its own line, and the download is not called a success.
     server.SetzeTag("tag=29&monat=12&jahr=2001", TAntwort::Text(Zeile1 + "~" + Zeile2 + "~"));
     server.SetzeTag("tag=30&monat=12&jahr=2001", TAntwort::Text("<html>Fehler</html>", 500));
     server.SetzeTag("tag=2&monat=1&jahr=2002", TAntwort::Text(Zeile2 + "~"));
+    int fuellungen = 0;
+    QObject::connect(form->ComboBox5->model(), &QAbstractItemModel::rowsInserted, [&] { ++fuellungen; });
     form->NetSache();
     EXPECT_TRUE(seam.nachrichten.empty()) << seam.nachrichten.front().text;
+    // The station box is filled once; the view drawn again at the end keeps it.
+    EXPECT_EQ(fuellungen, 1);
 
     const auto anfragen = server.Anfragen();
     ASSERT_EQ(anfragen.size(), 6u);
@@ -166,15 +176,23 @@ TEST_F(Austausch, ASuccessfulRunSendsPostsAndFiveDaysAndReportsEveryStep) {
                             "IP-Adresse des Remote-Host: 127.0.0.1 ", "Erfolgreiches Senden der Daten...", "SUCCESS",
                             "Download der Wetterlagen f\xFCr 29 Dezember 2001... ",
                             "Download der Wetterlagen f\xFCr 30 Dezember 2001... ",
+                            "Download fehlgeschlagen: keine g\xFCltige Antwort des Archivs...",
                             "Download der Wetterlagen f\xFCr 31 Dezember 2001... ",
                             "Download der Wetterlagen f\xFCr 1 Januar 2002... ",
-                            "Download der Wetterlagen f\xFCr 2 Januar 2002... ", "Download erfolgreich verlaufen...",
+                            "Download der Wetterlagen f\xFCr 2 Januar 2002... ",
                             "\xDC" "bertragung ist beendet...", "Danke f\xFCr Ihre Wettermeldung!", "", "", "", " :-)",
                             "Alle Wettermeldungen: " + home}));
     EXPECT_EQ(Form6->ListBox1->currentRow(), 27);
     EXPECT_TRUE(Form6->Button1->isEnabled());
     EXPECT_FALSE(form->AustauschLaeuft());
-    EXPECT_EQ(fortschritt.werte, (std::vector<int>{0, 10, 20, 25, 35, 45, 55, 65, 75, 80, 100}));
+    // As the steps begin, 0 to 80; through the store the bar moves on with
+    // the bytes written (never back, below 100); at the end 100.
+    const std::vector<int>& werte = fortschritt.werte;
+    ASSERT_GE(werte.size(), 11u);
+    EXPECT_EQ(std::vector<int>(werte.begin(), werte.begin() + 10), (std::vector<int>{0, 10, 20, 25, 35, 45, 55, 65, 75, 80}));
+    EXPECT_EQ(werte.back(), 100);
+    EXPECT_TRUE(std::is_sorted(werte.begin(), werte.end()));
+    EXPECT_LT(werte[werte.size() - 2], 100);
 
     EXPECT_EQ(*kaltmere::MeldungsListe, (Zeilen{Zeile1, Zeile2, Zeile2}));
     EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile1 + "\r\n" + Zeile2 + "\r\n" + Zeile2 + "\r\n");
@@ -298,6 +316,77 @@ TEST_F(Austausch, EventsRunOnceTheStoreIsWrittenAndTheWizardMayGoThen) {
     }
 }
 
+namespace {
+
+// Holds the store on its thread once its temporary file is made, until the
+// test lets it go on.
+std::atomic<bool> speicherHaelt{false}, speicherWeiter{false};
+void HalteSpeicher(const std::string&) {
+    speicherHaelt = true;
+    for (int i = 0; i < 10000 && !speicherWeiter; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+// The store is written on a thread of its own while the window's events
+// run. While it is under way the old reports are still shown and the file
+// still holds them; a second "Jetzt melden!" starts nothing, "Schließen"
+// and the close box wait for the exchange, and the wizard may be destroyed;
+// the file is replaced all the same.
+TEST_F(Austausch, TheStoreRunsWhileTheEventsFlowAndEveryClickMeanwhileIsSafe) {
+    server.SetzeRegel([](const testarchiv::TAnfrage& a) {
+        return TAntwort::Text(a.Methode == "POST" ? "SUCCESS" : Zeile1 + "~");
+    });
+    std::string neu;
+    for (int i = 0; i < 5; ++i) neu += Zeile1 + "\r\n";
+    enum class TTat { Nichts, NochmalMelden, Schliessen, Schliessfeld, Zerstoeren };
+    for (TTat tat : {TTat::Nichts, TTat::NochmalMelden, TTat::Schliessen, TTat::Schliessfeld, TTat::Zerstoeren}) {
+        SCOPED_TRACE(static_cast<int>(tat));
+        plattform::SchreibDatei(Datei(), Zeile2 + "\r\n");
+        form->CacheWettermeldungen(1);
+        form->show();
+        speicherHaelt = speicherWeiter = false;
+        plattform::SetzeNachTempDateiFuerTests(&HalteSpeicher);
+        bool unterwegs = false;
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            if (!speicherHaelt || unterwegs) return;
+            unterwegs = true;
+            EXPECT_TRUE(form->AustauschLaeuft());
+            EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile2});
+            EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile2 + "\r\n");
+            switch (tat) {
+                case TTat::Nichts: break;
+                case TTat::NochmalMelden: form->NetSache(); break;
+                case TTat::Schliessen: form->Button1->click(); break;
+                case TTat::Schliessfeld: form->close(); break;
+                case TTat::Zerstoeren: form.reset(); break;
+            }
+            speicherWeiter = true;
+        });
+        takt.start(1);
+        const std::size_t vorher = server.Anfragen().size();
+        TForm1* f = form.get();
+        f->NetSache();
+        plattform::SetzeNachTempDateiFuerTests(nullptr);
+        EXPECT_TRUE(unterwegs);
+        EXPECT_EQ(server.Anfragen().size() - vorher, 6u);
+        EXPECT_EQ(plattform::LiesDatei(Datei()), neu);
+        EXPECT_TRUE(seam.nachrichten.empty());
+        if (tat == TTat::Zerstoeren) {
+            EXPECT_FALSE(form);
+            EXPECT_TRUE(Form6.isNull());
+            continue;
+        }
+        EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen(5, Zeile1));
+        EXPECT_FALSE(form->AustauschLaeuft());
+        EXPECT_TRUE(Form6->Button1->isEnabled());
+        const bool geschlossen = tat == TTat::Schliessen || tat == TTat::Schliessfeld;
+        EXPECT_EQ(form->isVisible(), !geschlossen);
+        if (geschlossen) EXPECT_EQ(form->result(), QDialog::Rejected);
+    }
+}
+
 TEST_F(Austausch, TheStoreLoadsAndSavesTheReportFile) {
     // no file: nothing changes
     form->CacheWettermeldungen(1);
@@ -327,7 +416,7 @@ TEST_F(Austausch, TheStoreLoadsAndSavesTheReportFile) {
     EXPECT_EQ(kaltmere::MeldungsListe->size(), 3u);
 
     // a file that cannot be written: the error, the list keeps its lines
-    kaltmere::MeldungsListe->push_back(Zeile2);
+    *kaltmere::MeldungsListe = Zeilen{Zeile1, "0123456789", Zeile2, Zeile2};
     std::filesystem::remove(Datei());
     std::filesystem::create_directory(Datei());
     EXPECT_THROW(form->CacheWettermeldungen(2), plattform::Ausnahme);
@@ -493,7 +582,8 @@ TEST_F(Austausch, DaysWithoutAWholeAnswerAreNotJoinedAndNoneLeavesTheStoreAlone)
         return TAntwort::Text(Zeile1 + "~", 503);
     });
     form->NetSache();
-    EXPECT_TRUE(zeigt(erfolg));
+    EXPECT_FALSE(zeigt(erfolg));
+    EXPECT_TRUE(zeigt(fehlschlag));
     EXPECT_EQ(*kaltmere::MeldungsListe, Zeilen{Zeile2});
     EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile2 + "\r\n");
 
@@ -506,7 +596,8 @@ TEST_F(Austausch, DaysWithoutAWholeAnswerAreNotJoinedAndNoneLeavesTheStoreAlone)
         return TAntwort::Text("");
     });
     form->NetSache();
-    EXPECT_TRUE(zeigt(erfolg));
+    EXPECT_FALSE(zeigt(erfolg));
+    EXPECT_TRUE(zeigt(fehlschlag));
     EXPECT_EQ(*kaltmere::MeldungsListe, (Zeilen{Zeile1, Zeile2}));
     EXPECT_EQ(plattform::LiesDatei(Datei()), Zeile1 + "\r\n" + Zeile2 + "\r\n");
 

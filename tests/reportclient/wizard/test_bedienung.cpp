@@ -318,8 +318,8 @@ TEST_F(Assistent, LangeWorteInDerZusammenfassungZeigenWasPasst) {
 
 TEST_F(Assistent, LangerStationsschluesselMachtDieListeNichtBildschirmbreit) {
     TForm1& f = Neu();
-    MeldungsListe->assign({kartenseite::Zeile(53111, std::string(250, 'M'), "50-44-7-6"),
-                           kartenseite::Zeile(1067, "Dresden", "51-3-13-44")});
+    *MeldungsListe = std::vector<std::string>{kartenseite::Zeile(53111, std::string(250, 'M'), "50-44-7-6"),
+                                              kartenseite::Zeile(1067, "Dresden", "51-3-13-44")};
     f.GetStationenListe();
     ASSERT_EQ(f.ComboBox5->count(), 3);
     MeldungenGeladen = true;

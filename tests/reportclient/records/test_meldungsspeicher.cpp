@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,9 +96,9 @@ TEST(Meldungsspeicher, ReadingEndsLinesAtCrLfCrOrLfAndDropsShortOnes) {
         EXPECT_EQ(LiesMeldungszeilen(f.inhalt), f.zeilen) << f.inhalt;
         // In pieces of every size, CR LF and lines cut anywhere: the same lines.
         for (std::size_t stueck = 1; stueck <= f.inhalt.size(); ++stueck) {
-            kaltmere::TZeilenleser leser;
-            for (std::size_t i = 0; i < f.inhalt.size(); i += stueck) leser.Nimm(f.inhalt.substr(i, stueck));
-            EXPECT_EQ(leser.Ende(), f.zeilen) << f.inhalt << " in pieces of " << stueck;
+            kaltmere::TZeilenteiler teiler(kaltmere::TZeilenart::Datei);
+            for (std::size_t i = 0; i < f.inhalt.size(); i += stueck) teiler.NimmKopie(f.inhalt.substr(i, stueck));
+            EXPECT_EQ(teiler.Ende(), f.zeilen) << f.inhalt << " in pieces of " << stueck;
         }
     }
     // The file read in pieces of 1 MiB: lines across the pieces' edges.
@@ -145,6 +146,70 @@ TEST(Meldungsspeicher, WhatIsKeptIsWrittenAndReadBackTheSame) {
         EXPECT_EQ(gehalten, (Zeilen{vorne + f.gespeichert + hinten, vorne + f.gespeichert + hinten}));
         EXPECT_EQ(LiesMeldungszeilen(MeldungszeilenText(gehalten)), gehalten);
     }
+}
+
+// The lines are views into the bytes they came in: a file's lines lie one
+// after the other in the block it was read into, an answer's in the answer's
+// own text; only a line across two answers gets bytes of its own.
+TEST(Meldungsspeicher, LinesStayInTheBytesTheyCameIn) {
+    TTestverzeichnis dir;
+    std::string inhalt;
+    Zeilen zeilen;
+    for (int i = 0; i < 1000; ++i) {
+        zeilen.push_back("104|Meldung " + std::to_string(i));
+        inhalt += zeilen.back() + "\r\n";
+    }
+    plattform::SchreibDatei(dir.datei("WetterMeldungen.wmd"), inhalt);
+    const kaltmere::TMeldungsListe gelesen = kaltmere::LiesMeldungsdatei(dir.datei("WetterMeldungen.wmd"));
+    ASSERT_EQ(gelesen, zeilen);
+    for (std::size_t i = 1; i < gelesen.size(); ++i)
+        ASSERT_EQ(gelesen[i].data(), gelesen[i - 1].data() + gelesen[i - 1].size() + 2) << i;
+
+    std::string tag1 = "104|A1~104|A\t2~104|A", tag2 = "3~104|B1~104|B2~Rest";
+    const char* const a = tag1.data();
+    const char* const b = tag2.data();
+    kaltmere::TZeilenteiler teiler(kaltmere::TZeilenart::Antwort);
+    teiler.Nimm(std::move(tag1));
+    teiler.Nimm(std::move(tag2));
+    const kaltmere::TMeldungsListe geladen = teiler.Ende();
+    ASSERT_EQ(geladen, (Zeilen{"104|A1", "104|A 2", "104|A3", "104|B1", "104|B2"}));
+    EXPECT_EQ(geladen[0].data(), a);
+    EXPECT_EQ(geladen[1].data(), a + 7);
+    EXPECT_EQ(geladen[3].data(), b + 2);
+    EXPECT_EQ(geladen[4].data(), b + 9);
+}
+
+// The store is written from the lines where they lie, with the progress of
+// the bytes written, and reads back as the lines that were kept.
+TEST(Meldungsspeicher, TheStoreIsWrittenFromTheLinesWithItsProgress) {
+    TTestverzeichnis dir;
+    const std::string pfad = dir.datei("WetterMeldungen.wmd");
+    std::string antwort;
+    Zeilen zeilen;
+    for (int i = 0; i < 3000; ++i) {
+        zeilen.push_back(i % 500 == 7 ? std::string() : "104|Meldung " + std::to_string(i) + std::string(i % 97, 'x'));
+        antwort += zeilen.back() + "~";
+    }
+    kaltmere::TZeilenteiler teiler(kaltmere::TZeilenart::Antwort);
+    teiler.NimmKopie(antwort);
+    const kaltmere::TMeldungsListe liste = teiler.Ende();
+    std::vector<std::size_t> stand;
+    kaltmere::SchreibMeldungsdatei(pfad, liste, [&](std::size_t geschrieben, std::size_t ganz) {
+        EXPECT_EQ(ganz, liste.Dateigroesse());
+        stand.push_back(geschrieben);
+    });
+    const std::string datei = plattform::LiesDatei(pfad);
+    EXPECT_EQ(datei, MeldungszeilenText(zeilen));
+    ASSERT_GT(stand.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(stand.begin(), stand.end()));
+    EXPECT_EQ(stand.back(), datei.size());
+    Zeilen lang;
+    for (const std::string& z : zeilen)
+        if (z.size() >= 10) lang.push_back(z);
+    EXPECT_EQ(kaltmere::LiesMeldungsdatei(pfad), lang);
+
+    kaltmere::SchreibMeldungsdatei(pfad, kaltmere::TMeldungsListe());
+    EXPECT_EQ(plattform::LiesDatei(pfad), "");
 }
 
 TEST(Meldungsspeicher, TodayCanBeFixedForTests) {
