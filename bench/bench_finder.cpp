@@ -30,7 +30,7 @@ namespace {
 // gives it (a to z, à to þ without ÷, š œ ž ÿ), looked up by the byte.
 struct TGross {
     unsigned char c[256];
-    TGross() {
+    constexpr TGross() : c() {
         for (int i = 0; i < 256; ++i) {
             const bool klein = (i >= 'a' && i <= 'z') || (i >= 0xE0 && i <= 0xFE && i != 0xF7);
             c[i] = static_cast<unsigned char>(klein ? i - 0x20 : i);
@@ -41,7 +41,7 @@ struct TGross {
         c[0xFF] = 0x9F;
     }
 };
-const TGross GrossTabelle;
+constexpr TGross GrossTabelle;
 unsigned char Gross(unsigned char c) { return GrossTabelle.c[c]; }
 
 // The equivalent's dialog: an edit and the three labels of the result in a
