@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QResource>
 #include <cstdint>
-#include <cstring>
 
 namespace bilder {
 
@@ -22,8 +21,12 @@ QString Gezeichnet(const QString& resource, const QSize& groesse) {
 }
 
 // The drawn pixels: width and height as two little-endian uint32, then the
-// rows of ARGB32 premultiplied pixels. They are copied out of the resource,
-// which goes when the wizard library is unloaded. (Read directly, not
+// rows of ARGB32 premultiplied pixels, read where the resource lies (it is
+// compiled in uncompressed): the image only points at them, read-only, so
+// that nothing is copied or newly paged in until it is drawn. Only the
+// cache below keeps such an image, and it goes with the deliverable (the
+// wizard library's at its unload); what leaves this unit for a window is a
+// copy (Pixmap, Symbol) or a new picture (Bitmap). (Read directly, not
 // through Qt's image reading, which would load every image-format plugin
 // and with them the SVG library.)
 QImage Gelesen(const QString& name) {
@@ -39,9 +42,14 @@ QImage Gelesen(const QString& name) {
     if (breite == 0 || hoehe == 0 || breite > 4096 || hoehe > 4096 ||
         static_cast<std::uint64_t>(daten.size()) != 8 + std::uint64_t{4} * breite * hoehe)
         return QImage();
-    QImage bild(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_ARGB32_Premultiplied);
-    std::memcpy(bild.bits(), b + 8, static_cast<std::size_t>(bild.sizeInBytes()));
-    return bild;
+    const unsigned char* const pixel = b + 8;
+    const QImage bild(pixel, static_cast<int>(breite), static_cast<int>(hoehe), static_cast<qsizetype>(4 * breite),
+                      QImage::Format_ARGB32_Premultiplied);
+    // Pixels unpacked into memory of their own here (a compressed resource)
+    // or not on a 4-byte boundary are copied into an image of their own.
+    const bool anOrt = r.compressionAlgorithm() == QResource::NoCompression &&
+                       reinterpret_cast<std::uintptr_t>(pixel) % 4 == 0;
+    return anOrt ? bild : bild.copy();
 }
 
 }  // namespace
@@ -61,6 +69,12 @@ QImage Bild(const QString& resource, const QSize& gewuenscht) {
     return bild;
 }
 
+QPixmap Pixmap(const QString& resource) {
+    // A pixmap made from an image of the same format shares its pixels: it
+    // gets a copy of its own, as a window may keep it.
+    return QPixmap::fromImage(Bild(resource).copy());
+}
+
 QImage Bitmap(const QString& resource, const QColor& grund) {
     const QImage bild = Bild(resource);
     QImage bitmap(bild.size(), QImage::Format_RGB32);
@@ -73,7 +87,7 @@ QImage Bitmap(const QString& resource, const QColor& grund) {
 QIcon Symbol(const QString& resource) {
     QIcon symbol;
     for (int groesse : SymbolGroessen)
-        symbol.addPixmap(QPixmap::fromImage(Bild(resource, QSize(groesse, groesse))));
+        symbol.addPixmap(QPixmap::fromImage(Bild(resource, QSize(groesse, groesse)).copy()));
     return symbol;
 }
 

@@ -47,7 +47,20 @@ double Ms(Uhr::duration d) { return std::chrono::duration<double, std::milli>(d)
 // An X server of this run, ended with it.
 class TServer {
 public:
+    // A server started beside others on the same machine may lose the race
+    // for a display number: tried three times.
     TServer() {
+        for (int versuch = 0; versuch < 3 && !verbindung_; ++versuch) Starten();
+    }
+
+private:
+    void Starten() {
+        if (pid_) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+            pid_ = 0;
+        }
+        anzeige_.clear();
         int rohr[2];
         if (::pipe(rohr) != 0) return;
         const std::string fd = std::to_string(rohr[1]);
@@ -83,6 +96,8 @@ public:
         xcb_change_window_attributes(verbindung_, wurzel_, XCB_CW_EVENT_MASK, &maske);
         xcb_flush(verbindung_);
     }
+
+public:
     ~TServer() {
         if (verbindung_) xcb_disconnect(verbindung_);
         if (pid_) {
