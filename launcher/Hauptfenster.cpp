@@ -101,7 +101,6 @@ void TForm1::ErstelleSteuerelemente() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle("halvora 1.5 (KOLVANE)");
-    setWindowIcon(bilder::Symbol(":/halvora/programm.svg"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Silber);
     pal.setColor(QPalette::Button, Silber);
