@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -139,8 +140,9 @@ inline void Karte(const std::vector<std::string>& zeilen, long ring, QImage& box
 }
 
 // The station box for the view `ansicht`: fields 26, 27 and 29 of every
-// line, the class once per distinct country text, the keys in a set,
-// sorted ignoring case with the prompt last.
+// line, the class once per distinct country text, the keys in a set made
+// big enough at once, each entry's text built in one reused buffer, sorted
+// ignoring case with the prompt last.
 template <typename Zeilen>
 QStringList Stationen(const Zeilen& zeilen, int ansicht) {
     struct TSchluessel {
@@ -150,21 +152,28 @@ QStringList Stationen(const Zeilen& zeilen, int ansicht) {
     };
     struct TStreuung {
         std::size_t operator()(const TSchluessel& k) const {
-            return std::hash<std::string_view>()(k.ort) + static_cast<std::size_t>(k.plz) * 31u;
+            return std::hash<std::string_view>()(k.ort) ^ (static_cast<std::size_t>(k.plz) * 0x9E3779B97F4A7C15ull);
         }
     };
     std::unordered_map<std::string_view, std::uint8_t> klassen;
     std::unordered_set<TSchluessel, TStreuung> gesehen;
+    gesehen.reserve(zeilen.size());
     QStringList eintraege;
+    eintraege.reserve(static_cast<qsizetype>(zeilen.size()) + 1);
+    std::string schluessel;
     for (const std::string_view z : zeilen) {
         kaltmere::TStationsfelder f;
         kaltmere::ZeileZuStationsfeldern(z, f);
         auto k = klassen.find(f.Land);
         if (k == klassen.end()) k = klassen.emplace(f.Land, kaltmere::LandErkennen(f.Land)).first;
         if (!(ansicht == 3 || (k->second >= 1 && k->second == ansicht + 1))) continue;
-        std::string schluessel = std::to_string(f.PLZ) + "  ";
         // These lines' keys are far below 255 characters: no cut.
-        if (gesehen.insert({f.PLZ, f.Ort}).second) eintraege.append(plattform::ZuQ(schluessel += f.Ort));
+        if (!gesehen.insert({f.PLZ, f.Ort}).second) continue;
+        char ziffern[16];
+        schluessel.assign(ziffern, std::to_chars(ziffern, ziffern + sizeof ziffern, f.PLZ).ptr);
+        schluessel += "  ";
+        schluessel += f.Ort;
+        eintraege.append(plattform::ZuQ(schluessel));
     }
     eintraege.append(plattform::ZuQ(kaltmere::GetTextNr(100)));
     std::stable_sort(eintraege.begin(), eintraege.end(), [](const QString& a, const QString& b) {

@@ -1,10 +1,11 @@
 // One pointer move over the station map: a real mouse-move event to the shown
 // map box, the position text, the nearest-station search over every line, the
 // rebuilt map (outline, station layer, composition) and the finished paint;
-// for 300, 10,000 and 100,000 downloaded reports. Beside it the minimal
-// equivalent: the same moves over the same lines, every line parsed for the
-// search and again for its square (as the program must), the pointer text
-// on a label and the picture of the shown part on a box, painted.
+// for 300, 10,000 and 100,000 downloaded reports. In turn with it, in the
+// same run, the plain equivalent: the same moves over the same lines, every
+// line parsed for the search and again for its square (as the program
+// must), the pointer text on a label and the picture of the shown part on a
+// box, painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "Benchfenster.h"
 #include "Benchzeilen.h"
 #include "Gleichwertig.h"
+#include "Wechsellauf.h"
 #include "Assistentenfenster.h"
 #include "Format.h"
 
@@ -37,22 +39,13 @@ void Bewege(kaltmere::TForm1& f, int x, int y) {
     QApplication::processEvents();  // the paint that the move asked for
 }
 
-void ZeigerUeberDerKarte(benchmark::State& state) {
-    bench::TFensterGrund grund("bench_kartenzeiger");
-    auto f = bench::Kartenseite(bench::Meldungszeilen(static_cast<int>(state.range(0))));
-    f->ComboBox4Change();
-    QApplication::processEvents();
-    TWeg weg;
-    for (auto _ : state) {
-        Bewege(*f, weg.x, weg.y);
-        weg.Weiter();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    f.reset();
-}
-BENCHMARK(ZeigerUeberDerKarte)->Arg(300)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
 // The equivalent's move at box pixel (x, y): the label's text and the picture.
+// Nothing can be left out: the pointer's position text, the nearest of all
+// stations (every line's position, as the lines are all the program keeps),
+// the label's text, the map rebuilt with the ring round that station (every
+// line's square again, since the ring lies under them) and the paint are
+// what the user sees of a move. Nothing is added: no window of the wizard,
+// no event handling, one pass over the lines per picture.
 long GleicheBewegung(const std::vector<std::string>& zeilen, int x, int y, bench::gleich::TFenster& w) {
     using namespace kaltmere;
     const TKartenKalibrierung k = bench::gleich::Kalibrierung();
@@ -88,32 +81,35 @@ long GleicheBewegung(const std::vector<std::string>& zeilen, int x, int y, bench
     return index;
 }
 
-void Gleichwertig(benchmark::State& state) {
-    bench::TFensterGrund grund("bench_kartenzeiger_gleich");
+// The program's move and the equivalent's, in turn over the same walk.
+void ZeigerUeberDerKarte(benchmark::State& state) {
+    bench::TFensterGrund grund("bench_kartenzeiger");
     const std::vector<std::string> zeilen = bench::Meldungszeilen(static_cast<int>(state.range(0)));
-    {
-        // Once per run: the equivalent shows what the program shows.
-        auto f = bench::Kartenseite(zeilen);
-        f->ComboBox4Change();
-        bench::gleich::TFenster w;
-        for (TWeg weg; weg.x < 60; weg.Weiter()) {
-            Bewege(*f, weg.x, weg.y);
-            const long index = GleicheBewegung(zeilen, weg.x, weg.y, w);
-            if (index != f->StationIndex || w.text->text() != f->Label17->text() ||
-                w.karte->Bild != f->PaintBox4->Leinwand.convertToFormat(QImage::Format_RGB32)) {
-                state.SkipWithError("the equivalent does not show what the program shows");
-                return;
-            }
+    auto f = bench::Kartenseite(zeilen);
+    f->ComboBox4Change();
+    QApplication::processEvents();
+    bench::gleich::TFenster w;
+    // Once per run: the equivalent shows what the program shows.
+    for (TWeg weg; weg.x < 60; weg.Weiter()) {
+        Bewege(*f, weg.x, weg.y);
+        const long index = GleicheBewegung(zeilen, weg.x, weg.y, w);
+        if (index != f->StationIndex || w.text->text() != f->Label17->text() ||
+            w.karte->Bild != f->PaintBox4->Leinwand.convertToFormat(QImage::Format_RGB32)) {
+            state.SkipWithError("the equivalent does not show what the program shows");
+            return;
         }
     }
-    bench::gleich::TFenster w;
+    bench::TWechsellauf lauf(state);
     TWeg weg;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(GleicheBewegung(zeilen, weg.x, weg.y, w));
+        lauf.Runde([&] { Bewege(*f, weg.x, weg.y); },
+                   [&] { benchmark::DoNotOptimize(GleicheBewegung(zeilen, weg.x, weg.y, w)); });
         weg.Weiter();
     }
+    lauf.Abschluss();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    f.reset();
 }
-BENCHMARK(Gleichwertig)->Arg(300)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZeigerUeberDerKarte)->Arg(300)->Arg(10000)->Arg(100000)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

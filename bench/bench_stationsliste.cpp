@@ -1,8 +1,9 @@
 // A change of the view box on the map page: the map rebuilt and the station
 // box rebuilt for the view, with as many distinct stations as reports (300,
-// 10,000 and 100,000), until the window has painted. Beside it the minimal
-// equivalent: the same map picture on a box and the same entries in a
-// station box, from the same lines, every line read afresh.
+// 10,000 and 100,000), until the window has painted. In turn with it, in
+// the same run, the plain equivalent: the same map picture on a box and the
+// same entries in a station box, from the same lines, every line read
+// afresh.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,24 +15,23 @@
 #include "Benchfenster.h"
 #include "Benchzeilen.h"
 #include "Gleichwertig.h"
+#include "Wechsellauf.h"
 #include "Assistentenfenster.h"
 
 namespace {
 
-void AnsichtWechseln(benchmark::State& state) {
-    bench::TFensterGrund grund("bench_stationsliste");
-    auto f = bench::Kartenseite(bench::Meldungszeilen(static_cast<int>(state.range(0)), "Deutschland"));
-    for (auto _ : state) {
-        f->ComboBox4->setCurrentIndex(0);
-        emit f->ComboBox4->activated(0);  // as the user's choice reaches the page
-        QApplication::processEvents();
-    }
-    if (f->ComboBox5->count() != state.range(0) + 1) state.SkipWithError("the box does not list every station");
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    f.reset();
+void Wechseln(kaltmere::TForm1& f) {
+    f.ComboBox4->setCurrentIndex(0);
+    emit f.ComboBox4->activated(0);  // as the user's choice reaches the page
+    QApplication::processEvents();
 }
-BENCHMARK(AnsichtWechseln)->Arg(300)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The equivalent's change. Nothing can be left out: the map of the view with
+// every station's square (and the ring of the chosen one), the station box
+// with one entry per distinct station of the view, sorted, and the paint are
+// what the user sees of a change; each line's fields are read afresh, as the
+// program keeps nothing but the lines. Nothing is added: no window of the
+// wizard, one pass over the lines for the map and one for the box.
 void GleicherWechsel(const std::vector<std::string>& zeilen, bench::gleich::TFenster& w) {
     bench::gleich::Karte(zeilen, 0, w.karte->Bild);
     w.karte->update();
@@ -39,26 +39,27 @@ void GleicherWechsel(const std::vector<std::string>& zeilen, bench::gleich::TFen
     QApplication::processEvents();
 }
 
-void Gleichwertig(benchmark::State& state) {
-    bench::TFensterGrund grund("bench_stationsliste_gleich");
+// The program's change and the equivalent's, in turn.
+void AnsichtWechseln(benchmark::State& state) {
+    bench::TFensterGrund grund("bench_stationsliste");
     const std::vector<std::string> zeilen = bench::Meldungszeilen(static_cast<int>(state.range(0)), "Deutschland");
+    auto f = bench::Kartenseite(zeilen);
     bench::gleich::TFenster w;
-    {
-        // Once per run: the equivalent shows what the program shows.
-        auto f = bench::Kartenseite(zeilen);
-        f->ComboBox4->setCurrentIndex(0);
-        f->ComboBox4Change();
-        QApplication::processEvents();
-        GleicherWechsel(zeilen, w);
-        if (bench::gleich::Eintraege(w.stationen) != bench::gleich::Eintraege(f->ComboBox5) ||
-            w.karte->Bild != f->PaintBox4->Leinwand.convertToFormat(QImage::Format_RGB32)) {
-            state.SkipWithError("the equivalent does not show what the program shows");
-            return;
-        }
+    // Once per run: the equivalent shows what the program shows.
+    Wechseln(*f);
+    GleicherWechsel(zeilen, w);
+    if (bench::gleich::Eintraege(w.stationen) != bench::gleich::Eintraege(f->ComboBox5) ||
+        w.karte->Bild != f->PaintBox4->Leinwand.convertToFormat(QImage::Format_RGB32)) {
+        state.SkipWithError("the equivalent does not show what the program shows");
+        return;
     }
-    for (auto _ : state) GleicherWechsel(zeilen, w);
+    bench::TWechsellauf lauf(state);
+    for (auto _ : state) lauf.Runde([&] { Wechseln(*f); }, [&] { GleicherWechsel(zeilen, w); });
+    if (f->ComboBox5->count() != state.range(0) + 1) state.SkipWithError("the box does not list every station");
+    lauf.Abschluss();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    f.reset();
 }
-BENCHMARK(Gleichwertig)->Arg(300)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnsichtWechseln)->Arg(300)->Arg(10000)->Arg(100000)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,7 +14,8 @@
 // The bridge is the desktop's: the runs with it need a display and the
 // session's accessibility bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, the
 // run without it the same display without that variable (a process cannot
-// switch its bridge off): scripts/bench_zugang.sh runs both under Xvfb.
+// switch its bridge off): scripts/bench_zugang.sh runs both under Xvfb,
+// one process after the other in turn, and gives the median of the runs.
 // A run that lacks what it needs (or python3-gi and gir1.2-atspi-2.0 for
 // the client) is skipped with a message. Time is wall time;
 // `programm_cpu_ms` is the program's own processor time per iteration.
@@ -27,6 +28,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -118,6 +120,17 @@ void Seite6(benchmark::State& state, TBruecke bruecke) {
     kaltmere::Wetterlage.Datum.Setzen("02.01.2002");  // a weather situation the page change can merge
     auto f = std::make_unique<kaltmere::TForm1>();
     f->show();
+    // Measured once the window is on the screen: before the server has
+    // exposed it, a page change paints nothing, and a run that began then
+    // measured a change without its paint.
+    QElapsedTimer gezeigt;
+    gezeigt.start();
+    while (!(f->windowHandle() && f->windowHandle()->isExposed()) && gezeigt.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!f->windowHandle() || !f->windowHandle()->isExposed()) {
+        state.SkipWithError("the wizard's window was not exposed on the display");
+        return;
+    }
     QApplication::processEvents();
     if (bruecke == TBruecke::Gehoert || bruecke == TBruecke::FensterGelesen) {
         leser = std::make_unique<TLeser>();

@@ -85,7 +85,6 @@ void TForm1::ErstelleSteuerelemente() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle("halvora 1.5 (KOLVANE)");
-    setWindowIcon(bilder::Symbol(":/halvora/programm.svg"));
     plattform::Fenstergrund(this, Silber);
     setFont(Schrift(11));
     setFixedSize(500, 220);

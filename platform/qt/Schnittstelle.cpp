@@ -7,10 +7,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QNetworkInterface>
 #include <QPointer>
 #include <QUrl>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +28,40 @@
 
 namespace plattform {
 namespace {
+
+// An IPv4 address (host order) that leads nowhere outside this machine:
+// loopback (127/8) or link-local (169.254/16).
+bool NurHiesigV4(std::uint32_t a) { return (a >> 24) == 127 || (a >> 16) == 0xA9FE; }
+
+// Whether an interface that is up and running, and no loopback, has an
+// address that is neither loopback nor link-local. Read from the system's
+// own interface list, so that the programs need no network library for it
+// (the launcher never goes online).
+bool HatOeffentlicheAdresse() {
+    ifaddrs* liste = nullptr;
+    if (::getifaddrs(&liste) != 0) return false;
+    bool gefunden = false;
+    for (const ifaddrs* i = liste; i && !gefunden; i = i->ifa_next) {
+        if (!i->ifa_addr || !(i->ifa_flags & IFF_UP) || !(i->ifa_flags & IFF_RUNNING) ||
+            (i->ifa_flags & IFF_LOOPBACK))
+            continue;
+        if (i->ifa_addr->sa_family == AF_INET) {
+            const auto* a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
+            gefunden = !NurHiesigV4(ntohl(a->sin_addr.s_addr));
+        } else if (i->ifa_addr->sa_family == AF_INET6) {
+            const in6_addr& a = reinterpret_cast<const sockaddr_in6*>(i->ifa_addr)->sin6_addr;
+            if (IN6_IS_ADDR_V4MAPPED(&a)) {
+                std::uint32_t v4 = 0;
+                std::memcpy(&v4, a.s6_addr + 12, 4);
+                gefunden = !NurHiesigV4(ntohl(v4));
+            } else {
+                gefunden = !IN6_IS_ADDR_LOOPBACK(&a) && !IN6_IS_ADDR_LINKLOCAL(&a);
+            }
+        }
+    }
+    ::freeifaddrs(liste);
+    return gefunden;
+}
 
 class TQtSchnittstelle : public TSchnittstelle {
 public:
@@ -106,17 +145,7 @@ public:
     }
     void HilfeBeenden() override { HilfeViewerBeenden(); }
 
-    bool InternetVerbunden() override {
-        for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-            auto f = i.flags();
-            if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning) ||
-                (f & QNetworkInterface::IsLoopBack))
-                continue;
-            for (const QNetworkAddressEntry& e : i.addressEntries())
-                if (!e.ip().isLoopback() && !e.ip().isLinkLocal()) return true;
-        }
-        return false;
-    }
+    bool InternetVerbunden() override { return HatOeffentlicheAdresse(); }
 };
 
 TSchnittstelle* Ersatz = nullptr;

@@ -10,8 +10,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <QEvent>
+#include <QHostInfo>
 #include <QPointer>
 #include <QWidget>
+#include <dlfcn.h>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -24,6 +26,17 @@
 #include "Wetterlagekopie.h"
 
 namespace {
+
+// Qt Network comes into a host that has not loaded it (the launcher does
+// not) with this library, ties itself to the host's application object on
+// its first use and must outlive that object: it stays loaded when this
+// library is unloaded.
+[[maybe_unused]] const bool NetzBleibt = [] {
+    Dl_info info{};
+    if (::dladdr(reinterpret_cast<void*>(&QHostInfo::localHostName), &info) && info.dli_fname)
+        ::dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return true;
+}();
 
 // The command line of the library's own application object (used only when
 // the host has none); it must outlive the object.

@@ -28,6 +28,9 @@ std::string Lies(const std::string& pfad) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// The process of the run that Lauf started last.
+pid_t Gestartet = 0;
+
 // Starts build/bin/halvora (or `exe`, then without a program directory
 // given by the variable), waits until `fertig` holds, then ends it.
 bool Lauf(const TTestverzeichnis& d, const std::vector<std::string>& argumente,
@@ -53,6 +56,7 @@ bool Lauf(const TTestverzeichnis& d, const std::vector<std::string>& argumente,
     argv.push_back(nullptr);
     pid_t pid;
     if (::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return false;
+    Gestartet = pid;
     bool ok = false;
     auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < ende) {
@@ -83,6 +87,20 @@ TEST(Programm, FirstStartWritesDefaultsAndCountsSecondStartCountsAgain) {
     EXPECT_FALSE(std::filesystem::exists(d.datei("protokoll.txt")));  // no message at all
 
     ASSERT_TRUE(Lauf(d, {}, [&] { return Lies(d.datei("sysini.bmc")).find("Counter=2") != std::string::npos; }));
+}
+
+// The launcher never goes online: once its window is up, Qt Network (which
+// only the wizard library brings) is not in its memory.
+TEST(Programm, StartsWithoutQtNetwork) {
+    TTestverzeichnis d;
+    std::string karte;
+    ASSERT_TRUE(Lauf(d, {}, [&] {
+        if (!std::filesystem::exists(d.datei("WetterLageCache.dat"))) return false;
+        karte = Lies("/proc/" + std::to_string(Gestartet) + "/maps");
+        return true;
+    }));
+    EXPECT_NE(karte.find("libQt6Widgets"), std::string::npos);
+    EXPECT_EQ(karte.find("libQt6Network"), std::string::npos);
 }
 
 TEST(Programm, MissingCommandLineFileGivesOneMessage) {

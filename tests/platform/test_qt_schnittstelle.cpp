@@ -1,8 +1,11 @@
 // The protocol file of the seam (HALVORA_SEAM_PROTOKOLL): every call is one
 // line, and a line that cannot be written ends the process with a message
-// instead of being lost.
+// instead of being lost. The real connection check answers as Qt's view of
+// the machine's interfaces does.
 #include <gtest/gtest.h>
 
+#include <QNetworkInterface>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -76,4 +79,21 @@ TEST(Dateidialog, IsQtsOwnAndGermanWhateverTheLanguage) {
         EXPECT_TRUE(knoepfe.contains(speichern ? "Speichern" : "Öffnen")) << knoepfe.join(", ").toStdString();
         EXPECT_TRUE(knoepfe.contains("Abbrechen")) << knoepfe.join(", ").toStdString();
     }
+}
+
+// The seam reads the interfaces without Qt Network (which the launcher does
+// not load): it must see what Qt sees, an interface up, running and no
+// loopback with an address neither loopback nor link-local.
+TEST(SeamVerbindung, AnswersAsQtsInterfaceListDoes) {
+    ::unsetenv("HALVORA_SEAM_PROTOKOLL");
+    bool qt = false;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto f = i.flags();
+        if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning) ||
+            (f & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& e : i.addressEntries())
+            if (!e.ip().isLoopback() && !e.ip().isLinkLocal()) qt = true;
+    }
+    EXPECT_EQ(plattform::Schnittstelle().InternetVerbunden(), qt);
 }
