@@ -16,6 +16,7 @@
 #include "Benchzeilen.h"
 #include "Gleichwertig.h"
 #include "Meldungsformat.h"
+#include "Meldungsliste.h"
 #include "Meldungsspeicher.h"
 #include "Wechsellauf.h"
 
@@ -240,48 +241,61 @@ void ZeileZuKartenfeldern(benchmark::State& state) {
 }
 BENCHMARK(ZeileZuKartenfeldern)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The equivalent's split of the joined answer: every piece before a "~" into
-// a line of its own, each character below 32 a blank. Nothing can be left
-// out: the lines are kept as their own strings (the store keeps them when
-// the answer has gone), and the blanks are what the report file needs;
-// nothing is added: one memchr pass to count the lines for the list's
-// size, one to cut them, one copy of each line.
-std::vector<std::string> GleichGeteilt(std::string_view antwort) {
-    const char* p = antwort.data();
-    const char* const e = p + antwort.size();
-    std::size_t anzahl = 0;
-    for (const char* q = p; (q = static_cast<const char*>(std::memchr(q, '~', static_cast<std::size_t>(e - q))));
-         ++q)
-        ++anzahl;
-    std::vector<std::string> zeilen;
-    zeilen.reserve(anzahl);
-    while (const void* t = std::memchr(p, '~', static_cast<std::size_t>(e - p))) {
-        const char* const ende = static_cast<const char*>(t);
-        std::string& z = zeilen.emplace_back(p, ende);
-        for (char& c : z)
-            if (static_cast<unsigned char>(c) < 32) c = ' ';
+// The equivalent's split of a day's answer as it arrives: the answer's text
+// taken over as one block, every character below 32 in it a blank, and every
+// piece before a "~" a line that points into the block. Nothing can be left
+// out: the lines must outlive the answer's buffer (so the block is kept), and
+// the blanks are what the report file needs; nothing is added: one memchr
+// pass cuts the lines, one loop blanks each line's bytes, no line is copied.
+struct TGleichGeteilt {
+    std::string block;
+    std::vector<std::string_view> zeilen;
+};
+TGleichGeteilt GleichGeteilt(std::string antwort) {
+    TGleichGeteilt g{std::move(antwort), {}};
+    char* p = g.block.data();
+    char* const e = p + g.block.size();
+    while (void* t = std::memchr(p, '~', static_cast<std::size_t>(e - p))) {
+        char* const ende = static_cast<char*>(t);
+        for (char* c = p; c < ende; ++c)
+            if (static_cast<unsigned char>(*c) < 32) *c = ' ';
+        g.zeilen.emplace_back(p, static_cast<std::size_t>(ende - p));
         p = ende + 1;
     }
-    return zeilen;
+    return g;
+}
+
+// The program's split of one day's answer: the splitter takes the answer's
+// text over as its block, the lines are views into it.
+kaltmere::TMeldungsListe ProgrammGeteilt(std::string antwort) {
+    kaltmere::TZeilenteiler teiler(kaltmere::TZeilenart::Antwort);
+    teiler.Nimm(std::move(antwort));
+    return teiler.Ende();
 }
 
 void AntwortTeilen(benchmark::State& state) {
     std::string antwort;
     for (const std::string& z : bench::Meldungszeilen(14540)) antwort += z + "~";
-    if (kaltmere::TeileMeldungen(antwort) != GleichGeteilt(antwort)) {
-        state.SkipWithError("the equivalent does not split as the program splits");
-        return;
+    {
+        const kaltmere::TMeldungsListe p = ProgrammGeteilt(antwort);
+        const TGleichGeteilt g = GleichGeteilt(antwort);
+        if (!(p == std::vector<std::string>(g.zeilen.begin(), g.zeilen.end()))) {
+            state.SkipWithError("the equivalent does not split as the program splits");
+            return;
+        }
     }
+    // Both sides start from the answer's text as the download hands it over
+    // (a copy of it each round).
     bench::TWechsellauf lauf(state);
     for (auto _ : state) {
         lauf.Runde(
             [&] {
-                std::vector<std::string> zeilen = kaltmere::TeileMeldungen(antwort);
-                benchmark::DoNotOptimize(zeilen.data());
+                kaltmere::TMeldungsListe zeilen = ProgrammGeteilt(antwort);
+                benchmark::DoNotOptimize(zeilen.size());
             },
             [&] {
-                std::vector<std::string> zeilen = GleichGeteilt(antwort);
-                benchmark::DoNotOptimize(zeilen.data());
+                TGleichGeteilt zeilen = GleichGeteilt(antwort);
+                benchmark::DoNotOptimize(zeilen.zeilen.data());
             });
     }
     lauf.Abschluss();
