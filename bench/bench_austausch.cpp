@@ -31,6 +31,7 @@
 #include "Archivserver.h"
 #include "Benchfenster.h"
 #include "Benchzeilen.h"
+#include "Wechsellauf.h"
 #include "Assistentenfenster.h"
 #include "Dateien.h"
 #include "Landerkennung.h"
@@ -43,24 +44,13 @@
 
 namespace {
 
+using bench::Last;
+using bench::Median;
+
 constexpr int ProTag = 20000;
 using Uhr = std::chrono::steady_clock;
 
 double Ms(Uhr::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-double Last() {
-    double l = 0;
-    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(f, "%lf", &l) != 1) l = 0;
-        std::fclose(f);
-    }
-    return l;
-}
 
 // The archive: every upload accepted, every day the same 20,000 stations.
 struct TArchiv {

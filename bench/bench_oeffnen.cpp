@@ -31,10 +31,14 @@
 
 #include "Benchfenster.h"
 #include "Benchzeilen.h"
+#include "Wechsellauf.h"
 #include "Assistentenfenster.h"
 #include "Meldungsspeicher.h"
 
 namespace {
+
+using bench::Last;
+using bench::Median;
 
 constexpr int Stationen = 20000;
 using Uhr = std::chrono::steady_clock;
@@ -43,20 +47,6 @@ long SpitzeKB() {
     rusage r{};
     ::getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
-}
-
-double Last() {
-    double l = 0;
-    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(f, "%lf", &l) != 1) l = 0;
-        std::fclose(f);
-    }
-    return l;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 // The peak of the idle program: the window shown without a store, taken

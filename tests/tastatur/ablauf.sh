@@ -15,7 +15,7 @@
 # the seam logged a call (a message box, a file dialog, ...) that the path
 # does not expect at that point: each step names what it expects with
 # `erwarte`, and `pruefe_seam` compares the log with that list. What the user
-# sees is read as a screen reader reads it (tests/tastatur/anzeige.py): the
+# sees is read as a screen reader reads it (tests/tastatur/zugangsbaum.py): the
 # station box's entries and page 6's station against the reports that the
 # local archive server gives.
 set -eu
@@ -50,13 +50,13 @@ pruefe_seam() {
 }
 
 # What the program shows, read through its accessibility interface.
-anzeige() { /usr/bin/python3 "$HIER/anzeige.py" "$pid" > "$T/anzeige.txt" || fehler "Die Anzeige ist nicht lesbar ($1)."; }
+anzeige() { /usr/bin/python3 "$HIER/zugangsbaum.py" anzeige "$pid" > "$T/anzeige.txt" || fehler "Die Anzeige ist nicht lesbar ($1)."; }
 # Fails unless the last reading shows the line "role<TAB>name".
 zeigt() { grep -qxF "$(printf '%s\t%s' "$1" "$2")" "$T/anzeige.txt" || { cat "$T/anzeige.txt" >&2; fehler "Nicht angezeigt: $1 \"$2\"."; }; }
 # Fails unless the control with the keyboard is "role<TAB>name", as a screen
 # reader announces it.
 hat_fokus() {
-  /usr/bin/python3 "$HIER/fokus.py" "$pid" > "$T/fokus.txt" || fehler "Der Fokus ist nicht lesbar ($3)."
+  /usr/bin/python3 "$HIER/zugangsbaum.py" fokus "$pid" > "$T/fokus.txt" || fehler "Der Fokus ist nicht lesbar ($3)."
   grep -qxF "$(printf '%s\t%s' "$1" "$2")" "$T/fokus.txt" || {
     cat "$T/fokus.txt" >&2; fehler "Die Tastatur ist nicht auf $1 \"$2\" ($3)."; }
 }
