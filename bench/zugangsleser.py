@@ -6,6 +6,7 @@
 # handled; on "ganz" it first reads the whole window, every control with its
 # role, name and children, as a tool that walks the window does (N is the
 # number of controls read). Argument: the program's process id.
+import os
 import sys
 
 import gi
@@ -13,20 +14,13 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+# The program's entry in the accessibility tree, found as the keyboard
+# test's reader finds it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "tastatur"))
+from zugangsbaum import anwendung  # noqa: E402
+
 pid = int(sys.argv[1])
 gehoert = [0]
-
-
-def anwendung():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        a = desktop.get_child_at_index(i)
-        try:
-            if a is not None and a.get_process_id() == pid:
-                return a
-        except GLib.Error:
-            pass
-    return None
 
 
 def lies(a):
@@ -61,7 +55,7 @@ for art in ("object:", "window:", "focus:"):
 
 app = None
 for _ in range(100):
-    app = anwendung()
+    app = anwendung(pid)
     if app is not None:
         break
     GLib.usleep(100000)

@@ -20,6 +20,7 @@
 #include "Meldungsspeicher.h"
 #include "HttpKomponente.h"
 #include "Statusfenster.h"
+#include "Steuerelemente.h"
 #include "Tagesantwort.h"
 #include "Textbausteine.h"
 #include "Zeichensatz.h"
@@ -111,14 +112,11 @@ void TForm1::NetSache() {
     TAustausch a;
     a.fenster = this;
     // "Schließen" and the close box are carried out once the exchange has returned.
-    struct TNachAustausch {
-        QPointer<TForm1>& f;
-        ~TNachAustausch() {
-            if (!f) return;
-            f->austauschLaeuft_ = false;
-            if (const std::optional<int> r = std::exchange(f->vorgemerktesErgebnis_, std::nullopt)) f->done(*r);
-        }
-    } nachAustausch{a.fenster};
+    const plattform::TAmEnde nachAustausch([&f = a.fenster] {
+        if (!f) return;
+        f->austauschLaeuft_ = false;
+        if (const std::optional<int> r = std::exchange(f->vorgemerktesErgebnis_, std::nullopt)) f->done(*r);
+    });
     try {
         Hochladen(a);
         Tagesantworten(a);
@@ -211,12 +209,11 @@ void TForm1::Tagesantworten(TAustausch& a) {
         a.Ereignisse();
         zusammen += static_cast<long long>(NMHTTP1.Body.size());
         if (zusammen > grenze) throw plattform::ENetzFehler(plattform::GroessenlimitText(grenze), 0);
-        // Only an answer is joined in: an error page, a redirect, a login
-        // page of the network, a chunked or compressed body, an answer
-        // without a status line or one cut off before its Content-Length
-        // holds no reports, and its text would become the start of the
-        // next day's first report line.
-        // A day left out says so under its own line.
+        // Only the archive's answer is joined in (Tagesantwort): an error
+        // page, a redirect, a login page of the network, framing that cannot
+        // be read or a day cut short holds no reports, and its text would
+        // become the start of the next day's first report line. A day left
+        // out says so under its own line.
         if (IstTagesantwort(NMHTTP1.Rahmen(), NMHTTP1.Body)) {
             NewWetterMeldungTeilen(tage, std::move(NMHTTP1.Body));
             ++a.gueltigeTage;

@@ -5,7 +5,7 @@
 #                                "role<TAB>name", in the order of the tree
 #   zugangsbaum.py fokus PID     the control that has the keyboard: every
 #                                showing object whose state is focused
-# Fails when the program is not found.
+# Fails when the program is not found. anwendung() serves other readers too.
 import sys
 
 import gi
@@ -48,17 +48,22 @@ def gehe(a, tiefe, nur_fokus):
             gehe(k, tiefe + 1, nur_fokus)
 
 
-if len(sys.argv) != 3 or sys.argv[1] not in ("anzeige", "fokus"):
-    print("Aufruf: zugangsbaum.py anzeige|fokus PID", file=sys.stderr)
-    sys.exit(2)
-pid = int(sys.argv[2])
-app = None
-for _ in range(50):
-    app = anwendung(pid)
-    if app is not None:
-        break
-    GLib.usleep(100000)
-if app is None:
-    print("Programm %d nicht im Zugangsbaum." % pid, file=sys.stderr)
-    sys.exit(1)
-gehe(app, 0, sys.argv[1] == "fokus")
+def haupt():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("anzeige", "fokus"):
+        print("Aufruf: zugangsbaum.py anzeige|fokus PID", file=sys.stderr)
+        sys.exit(2)
+    pid = int(sys.argv[2])
+    app = None
+    for _ in range(50):
+        app = anwendung(pid)
+        if app is not None:
+            break
+        GLib.usleep(100000)
+    if app is None:
+        print("Programm %d nicht im Zugangsbaum." % pid, file=sys.stderr)
+        sys.exit(1)
+    gehe(app, 0, sys.argv[1] == "fokus")
+
+
+if __name__ == "__main__":
+    haupt()
