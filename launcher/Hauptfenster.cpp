@@ -191,8 +191,14 @@ void TForm1::FormCreate() {
     plattform::TAnwendung& a = plattform::Anwendung();
     a.Behandle([this] { IniRegistrierung(); });
     a.Behandle([this] { FindPfad(); });
+    // The bar is composed in the buffer's top-left 420 x 60 pixels only, so
+    // only they are given their colour: the rest of its 1.9 MB is never
+    // touched, and filling it would page all of it in at every start.
     Zeichenpuffer = QImage(600, 800, QImage::Format_RGB32);
-    Zeichenpuffer.fill(Silber);
+    for (int y = 0; y < 60; ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(Zeichenpuffer.scanLine(y));
+        std::fill(zeile, zeile + 420, Silber.rgb());
+    }
     a.Behandle([this] { WetterlageCache(1); });
     for (int i = 0; i < MenuePunkte; ++i) Rechtecke[i] = MenueRechteck(i + 1);
     MausUeber = 0;
