@@ -139,6 +139,14 @@ inline void Karte(const std::vector<std::string>& zeilen, long ring, QImage& box
     }
 }
 
+// The box picture for all stations: the logo's grey, the logo (150 x 100)
+// in the top-left corner.
+inline void Logo(const QImage& logo, QImage& box) {
+    box.fill(qRgb(199, 199, 199));
+    QPainter p(&box);
+    p.drawImage(0, 0, logo, 0, 0, 150, 100);
+}
+
 // The station box for the view `ansicht`: fields 26, 27 and 29 of every
 // line, the class once per distinct country text, the keys in a set made
 // big enough at once, each entry's text built in one reused buffer, sorted
