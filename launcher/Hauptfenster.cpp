@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <limits>
+#include <system_error>
 
 #include "Anwendung.h"
 #include "Assistenten.h"
@@ -70,6 +71,15 @@ QAccessibleInterface* MenueZugang(TForm1* f, TPaintBox* leiste) {
 
 TForm1::TForm1(QWidget* eltern) : TFenster(eltern) {
     Argumente = plattform::Anwendung().Befehlszeile();
+    // The start files are written and synced to disk on a thread of their
+    // own while the controls are made (a sync can take long on a slow disk);
+    // FormCreate takes what they gave at its first step, where they were
+    // written before, and shows an error there as before.
+    try {
+        startdateien_ = std::async(std::launch::async, &TForm1::SchreibeStartdateien);
+    } catch (const std::system_error&) {
+        // No thread to be had: FormCreate writes them itself.
+    }
     ErstelleSteuerelemente();
     FormCreate();
 }
@@ -208,13 +218,26 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::IniRegistrierung() {
-    plattform::TIniDatei win(plattform::WindowsVerzeichnis() + "/win.ini");
-    win.SchreibString("KOLVANE", "HALVORA1PUNKT5", plattform::Datenverzeichnis());
-    plattform::TIniDatei ini(plattform::Datenverzeichnis() + "sysini.bmc");
-    int zaehler = ini.LiesInteger("ALLGEMEINES", "Counter", 0);
-    if (zaehler < std::numeric_limits<int>::max()) ++zaehler;
-    Startzaehler = zaehler;
-    ini.SchreibInteger("ALLGEMEINES", "Counter", Startzaehler);
+    const TStartdateien s = startdateien_.valid() ? startdateien_.get() : SchreibeStartdateien();
+    if (s.gezaehlt) Startzaehler = s.zaehler;
+    if (s.fehler) std::rethrow_exception(s.fehler);
+}
+
+TForm1::TStartdateien TForm1::SchreibeStartdateien() {
+    TStartdateien s;
+    try {
+        plattform::TIniDatei win(plattform::WindowsVerzeichnis() + "/win.ini");
+        win.SchreibString("KOLVANE", "HALVORA1PUNKT5", plattform::Datenverzeichnis());
+        plattform::TIniDatei ini(plattform::Datenverzeichnis() + "sysini.bmc");
+        int zaehler = ini.LiesInteger("ALLGEMEINES", "Counter", 0);
+        if (zaehler < std::numeric_limits<int>::max()) ++zaehler;
+        s.zaehler = zaehler;
+        s.gezaehlt = true;
+        ini.SchreibInteger("ALLGEMEINES", "Counter", zaehler);
+    } catch (...) {
+        s.fehler = std::current_exception();
+    }
+    return s;
 }
 
 void TForm1::FindPfad() { ProgrammPfad = plattform::Bibliotheksverzeichnis(); }

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
 
     // Start-up and shutdown.
     void FormCreate();
+    // The data folder registered in win.ini, the start counter counted up in
+    // sysini.bmc (both written while the controls are made, see TForm1()).
     void IniRegistrierung();
     void FindPfad();
     // 1 = load the current record from the cache file, 2 = store it there.
@@ -113,6 +117,15 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
+    // What writing the start files gave: the counter once it was read, and
+    // the error that stopped them.
+    struct TStartdateien {
+        int zaehler = 0;
+        bool gezaehlt = false;
+        std::exception_ptr fehler;
+    };
+    static TStartdateien SchreibeStartdateien();
+    std::future<TStartdateien> startdateien_;
     void ErstelleSteuerelemente();
     // One wizard call: loads `datei` from the library folder, calls the
     // entry point `einsprung` through `aufruf` and frees the library again.

@@ -50,16 +50,21 @@ inline int PruefeFenster(QWidget* fenster, const char* titel,
         if (!i) continue;
         const QString name = i->text(QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty());
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
             EXPECT_EQ(name, OhneKuerzel(b->text())) << "a button is read by its caption";
-        for (QWidget* e = w->parentWidget(); e && e != fenster; e = e->parentWidget())
-            if (auto* g = qobject_cast<QGroupBox*>(e); g && !g->title().trimmed().isEmpty())
+        }
+        for (QWidget* e = w->parentWidget(); e && e != fenster; e = e->parentWidget()) {
+            if (auto* g = qobject_cast<QGroupBox*>(e); g && !g->title().trimmed().isEmpty()) {
                 EXPECT_NE(name.trimmed(), g->title().trimmed()) << "read by the title of its group";
+            }
+        }
     }
     for (const auto& [w, name] : namen) {
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
         EXPECT_NE(i, nullptr);
-        if (i) EXPECT_EQ(plattform::VonQ(i->text(QAccessible::Name)), name) << w->objectName().toStdString();
+        if (i) {
+            EXPECT_EQ(plattform::VonQ(i->text(QAccessible::Name)), name) << w->objectName().toStdString();
+        }
     }
     return gesehen;
 }

@@ -447,12 +447,16 @@ void PruefeSteuerelemente(QWidget* fenster, const std::string& wo) {
         ASSERT_NE(i, nullptr);
         EXPECT_FALSE(i->text(QAccessible::Name).trimmed().isEmpty());
         EXPECT_TRUE(rollen.count(i->role())) << i->role();
-        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
-            if (t != QAccessible::Value || !i->state().multiLine)  // a text of several lines has its breaks
-            EXPECT_FALSE(HatSteuerzeichen(i->text(t))) << plattform::VonQ(i->text(t));
-        for (int k = 0; k < i->childCount() && k < 50; ++k)
-            if (QAccessibleInterface* kind = i->child(k))
+        for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
+            if (t != QAccessible::Value || !i->state().multiLine) {  // a text of several lines has its breaks
+                EXPECT_FALSE(HatSteuerzeichen(i->text(t))) << plattform::VonQ(i->text(t));
+            }
+        }
+        for (int k = 0; k < i->childCount() && k < 50; ++k) {
+            if (QAccessibleInterface* kind = i->child(k)) {
                 EXPECT_FALSE(HatSteuerzeichen(kind->text(QAccessible::Name))) << k;
+            }
+        }
     }
     EXPECT_GT(gesehen, 0) << wo;
 }
