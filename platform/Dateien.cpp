@@ -203,7 +203,9 @@ void SchreibeAnOrt(const std::string& ziel, const std::string& pfad, std::size_t
     if (d.fd < 0 || ::fstat(d.fd, &st) != 0 || !S_ISREG(st.st_mode))
         throw EDateiErstellenFehler(TextDateiErstellen(pfad));
     if (!ReserviereRaum(d.fd, anzahl, st.st_size)) {
-        (void)::ftruncate(d.fd, st.st_size);  // a partial reservation may have grown it
+        // A partial reservation may have grown it; the write fails either way.
+        if (::ftruncate(d.fd, st.st_size) != 0) {
+        }
         throw ESchreibFehler(TextSchreibFehler);
     }
     // The owner's only before the new bytes go in (a file of another owner,
