@@ -383,7 +383,9 @@ TEST_F(Austausch, TheStoreRunsWhileTheEventsFlowAndEveryClickMeanwhileIsSafe) {
         EXPECT_TRUE(Form6->Button1->isEnabled());
         const bool geschlossen = tat == TTat::Schliessen || tat == TTat::Schliessfeld;
         EXPECT_EQ(form->isVisible(), !geschlossen);
-        if (geschlossen) EXPECT_EQ(form->result(), QDialog::Rejected);
+        if (geschlossen) {
+            EXPECT_EQ(form->result(), QDialog::Rejected);
+        }
     }
 }
 
