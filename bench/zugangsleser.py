@@ -17,7 +17,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 # The program's entry in the accessibility tree, found as the keyboard
 # test's reader finds it.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "tastatur"))
-from zugangsbaum import anwendung  # noqa: E402
+from zugangsbaum import warte_auf  # noqa: E402
 
 pid = int(sys.argv[1])
 gehoert = [0]
@@ -53,12 +53,7 @@ hoerer = Atspi.EventListener.new(gehoert_)
 for art in ("object:", "window:", "focus:"):
     hoerer.register(art)
 
-app = None
-for _ in range(100):
-    app = anwendung(pid)
-    if app is not None:
-        break
-    GLib.usleep(100000)
+app = warte_auf(pid, 100)
 if app is None:
     print("fehlt", flush=True)
     sys.exit(1)

@@ -64,6 +64,13 @@ hat_fokus() {
 ohne_warnung() {
   ! grep -q 'qt\.accessibility' "$T/programm.txt" || { grep 'qt\.accessibility' "$T/programm.txt" >&2; fehler "Warnungen des Toolkits ($1)."; }
 }
+# The program ends, without an error, within 10 s ($1 says which end).
+endet() {
+  for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  kill -0 $pid 2>/dev/null && fehler "Das Programm endet$1 nicht."
+  wait $pid || { pid=""; fehler "Das Programm endet$1 mit einem Fehler."; }
+  pid=""
+}
 
 # The session's accessibility bus, which the program's bridge talks to.
 /usr/libexec/at-spi-bus-launcher --launch-immediately & bus=$!
@@ -207,10 +214,7 @@ erwarte "$(printf 'DATEIDIALOG\tSPEICHERN\t01-01-1999')"
 taste Left Left Left Return
 sleep 0.5
 taste End Return
-for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fehler "Das Programm endet nicht."
-wait $pid || { pid=""; fehler "Das Programm endet mit einem Fehler."; }
-pid=""
+endet ""
 pruefe_seam "Ende"
 
 ohne_warnung "Ende"
@@ -238,10 +242,7 @@ taste Return
 warte_weg 30 '^Hilfe' || fehler "Die Hilfe geht mit Enter nicht zu."
 fokus "$w"
 taste Tab End Return
-for i in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-kill -0 $pid 2>/dev/null && fehler "Das Programm endet beim zweiten Start nicht."
-wait $pid || { pid=""; fehler "Das Programm endet beim zweiten Start mit einem Fehler."; }
-pid=""
+endet " beim zweiten Start"
 ohne_warnung "zweiter Start"
 
 # --- What is left: the saved situation, the report that reached the

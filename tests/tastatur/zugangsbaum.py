@@ -5,7 +5,8 @@
 #                                "role<TAB>name", in the order of the tree
 #   zugangsbaum.py fokus PID     the control that has the keyboard: every
 #                                showing object whose state is focused
-# Fails when the program is not found. anwendung() serves other readers too.
+# Fails when the program is not found. anwendung() and warte_auf() serve other
+# readers too.
 import sys
 
 import gi
@@ -23,6 +24,17 @@ def anwendung(pid):
                 return a
         except GLib.Error:
             pass
+    return None
+
+
+def warte_auf(pid, versuche):
+    """The program's entry, looked for every 0.1 s until it is there; None
+    when it is not there after `versuche` looks."""
+    for _ in range(versuche):
+        app = anwendung(pid)
+        if app is not None:
+            return app
+        GLib.usleep(100000)
     return None
 
 
@@ -53,12 +65,7 @@ def haupt():
         print("Aufruf: zugangsbaum.py anzeige|fokus PID", file=sys.stderr)
         sys.exit(2)
     pid = int(sys.argv[2])
-    app = None
-    for _ in range(50):
-        app = anwendung(pid)
-        if app is not None:
-            break
-        GLib.usleep(100000)
+    app = warte_auf(pid, 50)
     if app is None:
         print("Programm %d nicht im Zugangsbaum." % pid, file=sys.stderr)
         sys.exit(1)
